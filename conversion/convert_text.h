@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/conversion_direction.h"
+
+namespace degrees {
+
+// The answer text for a box text: the number read with `decimalSeparator`, converted by the
+// direction's rule, written with the same separator and followed by the direction's suffix.
+// Fails, with no partial text, when the text is not a number (see ParseNumber) or the arithmetic
+// raised invalid operation, division by zero or overflow, or gave a result that is not finite.
+[[nodiscard]] std::optional<std::string> ConvertText(std::string_view text,
+                                                     const ConversionDirection& direction,
+                                                     std::string_view decimalSeparator);
+
+}  // namespace degrees

@@ -1,0 +1,26 @@
+#include "conversion/temperature_rules.h"
+
+namespace degrees {
+namespace {
+
+constexpr double kThirtyTwo = 32.0;
+constexpr double kFive = 5.0;
+constexpr double kNine = 9.0;
+
+}  // namespace
+
+// The order of the steps is part of the answer: x * 9 / 5 + 32 can differ in the last bit, and a
+// fused multiply-add (kept out by -ffp-contract=off) changes the written answer of everyday values.
+double CelsiusToFahrenheit(double celsius) {
+  const double factor = kNine / kFive;
+  const double product = celsius * factor;
+  return product + kThirtyTwo;
+}
+
+double FahrenheitToCelsius(double fahrenheit) {
+  const double difference = fahrenheit - kThirtyTwo;
+  const double factor = kFive / kNine;
+  return difference * factor;
+}
+
+}  // namespace degrees

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "conversion/convert_text.h"
+#include "row_names.h"
+#include "separators.h"
+
+namespace degrees {
+namespace {
+
+using testing::kSeparators;
+using testing::Separator;
+using testing::WithSeparator;
+
+struct AnswerRow {
+  const char* name;
+  const ConversionDirection* direction;
+  const char* text;    // written with a full stop as the separator
+  const char* answer;  // likewise
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerRow& row) { return out << row.name; }
+
+const AnswerRow kAnswers[] = {
+    {"boiling_to_fahrenheit", &kCelsiusToFahrenheit, "100", "212 degrees fahrenheit"},
+    {"body_to_fahrenheit", &kCelsiusToFahrenheit, "37", "98.6 degrees fahrenheit"},
+    {"freezing_to_fahrenheit", &kCelsiusToFahrenheit, "0", "32 degrees fahrenheit"},
+    {"minus_forty_to_fahrenheit", &kCelsiusToFahrenheit, "-40", "-40 degrees fahrenheit"},
+    {"absolute_zero_to_fahrenheit", &kCelsiusToFahrenheit, "-273.15", "-459.67 degrees fahrenheit"},
+    {"boiling_to_celsius", &kFahrenheitToCelsius, "212", "100 degrees Celsius"},
+    {"body_to_celsius", &kFahrenheitToCelsius, "98.6", "37 degrees Celsius"},
+    {"freezing_to_celsius", &kFahrenheitToCelsius, "32", "0 degrees Celsius"},
+    {"zero_fahrenheit_to_celsius", &kFahrenheitToCelsius, "0", "-17.7777777777778 degrees Celsius"},
+    {"minus_forty_to_celsius", &kFahrenheitToCelsius, "-40", "-40 degrees Celsius"},
+
+    // A fused multiply-add of x * factor + 32 writes each of these differently.
+    {"unfused_minus_18", &kCelsiusToFahrenheit, "-18", "-0.399999999999999 degrees fahrenheit"},
+    {"unfused_minus_20_1", &kCelsiusToFahrenheit, "-20.1", "-4.18000000000001 degrees fahrenheit"},
+    {"unfused_minus_17_68", &kCelsiusToFahrenheit, "-17.68",
+     "0.175999999999998 degrees fahrenheit"},
+    // x * 9 / 5 + 32 writes these differently from x * (9 / 5) + 32.
+    {"factor_first_minus_23_33", &kCelsiusToFahrenheit, "-23.33", "-9.994 degrees fahrenheit"},
+    {"factor_first_minus_23_1", &kCelsiusToFahrenheit, "-23.1",
+     "-9.58000000000001 degrees fahrenheit"},
+    // (x - 32) * 5 / 9, and x * k - 32 * k, write these differently from (x - 32) * (5 / 9).
+    {"difference_first_minus_499_71", &kFahrenheitToCelsius, "-499.71",
+     "-295.394444444445 degrees Celsius"},
+    {"difference_first_minus_497_84", &kFahrenheitToCelsius, "-497.84",
+     "-294.355555555555 degrees Celsius"},
+
+    {"fifteen_digit_whole_value_stays_whole", &kFahrenheitToCelsius, "999999999999999",
+     "555555555555537 degrees Celsius"},
+    {"large_answer_is_scientific", &kCelsiusToFahrenheit, "1e15",
+     "1.80000000000003E+15 degrees fahrenheit"},
+    {"small_answer_stays_plain", &kFahrenheitToCelsius, "32.0002",
+     "0.000111111111110852 degrees Celsius"},
+    {"smaller_answer_is_scientific", &kCelsiusToFahrenheit, "-17.77776",
+     "3.19999999973675E-05 degrees fahrenheit"},
+    {"negative_zero_in", &kCelsiusToFahrenheit, "-0", "32 degrees fahrenheit"},
+    {"tiny_input_reads_as_zero", &kCelsiusToFahrenheit, "1e-400", "32 degrees fahrenheit"},
+    {"subnormal_input", &kFahrenheitToCelsius, "4.9e-324", "-17.7777777777778 degrees Celsius"},
+    {"largest_double_to_celsius", &kFahrenheitToCelsius, "1.7976931348623157e308",
+     "9.98718408256842E+307 degrees Celsius"},
+    {"large_but_in_range_to_fahrenheit", &kCelsiusToFahrenheit, "1e307",
+     "1.8E+307 degrees fahrenheit"},
+    {"blanks_around_are_allowed", &kFahrenheitToCelsius, "  212  ", "100 degrees Celsius"},
+};
+
+class Answer : public ::testing::TestWithParam<std::tuple<AnswerRow, Separator>> {};
+
+TEST_P(Answer, IsTheNumberTextFollowedByTheSuffix) {
+  const auto& [row, separator] = GetParam();
+  EXPECT_EQ(ConvertText(WithSeparator(row.text, separator.text), *row.direction, separator.text),
+            WithSeparator(row.answer, separator.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversion, Answer,
+                         ::testing::Combine(::testing::ValuesIn(kAnswers),
+                                            ::testing::ValuesIn(kSeparators)),
+                         testing::RowAndSeparatorName{});
+
+struct FailureRow {
+  const char* name;
+  const ConversionDirection* direction;
+  const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailureRow& row) { return out << row.name; }
+
+// The release build is where the compiler would move the arithmetic past the flag test, so this
+// table matters most in the ci preset.
+const FailureRow kFailures[] = {
+    {"overflow_to_fahrenheit", &kCelsiusToFahrenheit, "1e308"},
+    {"negative_overflow_to_fahrenheit", &kCelsiusToFahrenheit, "-1e308"},
+    {"largest_double_to_fahrenheit", &kCelsiusToFahrenheit, "1.7976931348623157e308"},
+    {"too_large_to_read", &kFahrenheitToCelsius, "1e400"},
+    {"letters_to_fahrenheit", &kCelsiusToFahrenheit, "abc"},
+    {"letters_to_celsius", &kFahrenheitToCelsius, "abc"},
+    {"blanks_to_fahrenheit", &kCelsiusToFahrenheit, "   "},
+    {"blanks_to_celsius", &kFahrenheitToCelsius, "   "},
+    {"empty_to_celsius", &kFahrenheitToCelsius, ""},
+    {"trailing_letters", &kCelsiusToFahrenheit, "12abc"},
+    {"infinity", &kFahrenheitToCelsius, "inf"},
+    {"not_a_number", &kCelsiusToFahrenheit, "nan"},
+};
+
+class Failure : public ::testing::TestWithParam<std::tuple<FailureRow, Separator>> {};
+
+TEST_P(Failure, GivesNoText) {
+  const auto& [row, separator] = GetParam();
+  EXPECT_EQ(ConvertText(WithSeparator(row.text, separator.text), *row.direction, separator.text),
+            std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversion, Failure,
+                         ::testing::Combine(::testing::ValuesIn(kFailures),
+                                            ::testing::ValuesIn(kSeparators)),
+                         testing::RowAndSeparatorName{});
+
+TEST(Conversion, OtherLocalesSeparatorFailsInsteadOfReadingAsAnotherNumber) {
+  EXPECT_EQ(ConvertText("98.6", kFahrenheitToCelsius, ","), std::nullopt);
+  EXPECT_EQ(ConvertText("1,25", kCelsiusToFahrenheit, "."), std::nullopt);
+}
+
+TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
+  EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, "."), std::nullopt);
+  EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, "."), "212 degrees fahrenheit");
+}
+
+}  // namespace
+}  // namespace degrees

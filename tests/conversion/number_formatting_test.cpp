@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include "conversion/number_text.h"
+#include "row_names.h"
+#include "separators.h"
+
+namespace degrees {
+namespace {
+
+using testing::kSeparators;
+using testing::Separator;
+using testing::WithSeparator;
+
+struct FormatRow {
+  const char* name;
+  double value;
+  const char* text;  // written with a full stop as the separator
+};
+
+std::ostream& operator<<(std::ostream& out, const FormatRow& row) { return out << row.name; }
+
+const FormatRow kFormats[] = {
+    {"whole_value_has_no_separator", 212.0, "212"},
+    {"rounding_noise_is_hidden", 98.60000000000001, "98.6"},
+    {"sum_noise_is_hidden", 0.1 + 0.2, "0.3"},
+    {"negative_value", -459.67, "-459.67"},
+    {"fifteen_digits_last_one_rounded", -17.77777777777778, "-17.7777777777778"},
+    {"zero", 0.0, "0"},
+    {"negative_zero_has_no_sign", -0.0, "0"},
+    {"no_grouping", 100000.0, "100000"},
+    {"largest_plain_whole_value", 999999999999999.0, "999999999999999"},
+    {"ten_to_the_fifteenth_is_scientific", 1e15, "1E+15"},
+    {"rounding_carries_into_scientific", 999999999999999.9, "1E+15"},
+    {"large_value_keeps_fifteen_digits", 123456789012345678.0, "1.23456789012346E+17"},
+    {"three_digit_exponent", 1e100, "1E+100"},
+    {"largest_double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+    {"negative_large_value", -2.5e20, "-2.5E+20"},
+    {"smallest_plain_value", 0.0001, "0.0001"},
+    {"rounding_carries_out_of_scientific", 9.999999999999999e-5, "0.0001"},
+    {"plain_small_value_keeps_fifteen_digits", 0.000123456789012345678, "0.000123456789012346"},
+    {"below_ten_to_the_minus_fourth_is_scientific", 9.99999999999999e-5, "9.99999999999999E-05"},
+    {"exponent_has_two_digits", 1.5e-7, "1.5E-07"},
+    {"negative_small_value", -1e-5, "-1E-05"},
+    {"smallest_subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+};
+
+class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, Separator>> {};
+
+TEST_P(FormattedNumber, IsWrittenAsTheLocaleWritesIt) {
+  const auto& [row, separator] = GetParam();
+  EXPECT_EQ(FormatNumber(row.value, separator.text), WithSeparator(row.text, separator.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spelling, FormattedNumber,
+                         ::testing::Combine(::testing::ValuesIn(kFormats),
+                                            ::testing::ValuesIn(kSeparators)),
+                         testing::RowAndSeparatorName{});
+
+}  // namespace
+}  // namespace degrees

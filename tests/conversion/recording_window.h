@@ -1,0 +1,93 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "conversion/window_services.h"
+
+namespace degrees::testing {
+
+// One call the procedures made on the window, with its arguments written out, so that a whole
+// run compares and prints as one list.
+struct Call {
+  std::string operation;
+  std::vector<std::string> arguments;
+  bool failed = false;
+
+  friend bool operator==(const Call&, const Call&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Call& call) {
+  out << call.operation << '(';
+  for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+    out << (i == 0 ? "\"" : ", \"") << call.arguments[i] << '"';
+  }
+  return out << ')' << (call.failed ? " failed" : "");
+}
+
+inline std::string BoxName(Box box) { return box == Box::Text1 ? "Text1" : "Text3"; }
+
+inline Call GetBoxTextCall(Box box) { return {"GetBoxText", {BoxName(box)}}; }
+inline Call SetBoxTextCall(Box box, std::string text) {
+  return {"SetBoxText", {BoxName(box), std::move(text)}};
+}
+inline Call ShowMessageCall(std::string prompt, std::string title) {
+  return {"ShowMessage", {std::move(prompt), std::move(title)}};
+}
+inline Call PrintCodeCall(ResultCode code) { return {"PrintCode", {std::to_string(code)}}; }
+
+struct WindowFailure : std::runtime_error {
+  WindowFailure() : std::runtime_error("the window failed") {}
+};
+
+// A window that records every call and can be told to fail one of them, or every call of one
+// operation.
+class RecordingWindow final : public WindowServices {
+ public:
+  std::string text1;
+  std::string text3;
+  ResultCode dialogCode = 1;
+  std::optional<std::size_t> failingCallIndex;
+  std::optional<std::string> alwaysFailingOperation;
+  std::vector<Call> calls;
+
+  [[nodiscard]] std::string GetBoxText(Box box) override {
+    Record(GetBoxTextCall(box));
+    return box == Box::Text1 ? text1 : text3;
+  }
+
+  void SetBoxText(Box box, std::string_view text) override {
+    Record(SetBoxTextCall(box, std::string(text)));
+    (box == Box::Text1 ? text1 : text3) = text;
+  }
+
+  ResultCode ShowMessage(std::string_view prompt, std::string_view title) override {
+    Record(ShowMessageCall(std::string(prompt), std::string(title)));
+    return dialogCode;
+  }
+
+  void PrintCode(ResultCode code) override { Record(PrintCodeCall(code)); }
+
+  [[nodiscard]] std::size_t SucceededCount(const std::string& operation) const {
+    return static_cast<std::size_t>(std::count_if(
+        calls.begin(), calls.end(),
+        [&](const Call& call) { return call.operation == operation && !call.failed; }));
+  }
+
+ private:
+  void Record(Call call) {
+    call.failed = calls.size() == failingCallIndex || call.operation == alwaysFailingOperation;
+    const bool failed = call.failed;
+    calls.push_back(std::move(call));
+    if (failed) {
+      throw WindowFailure();
+    }
+  }
+};
+
+}  // namespace degrees::testing

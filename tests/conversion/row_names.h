@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+namespace degrees::testing {
+
+// Names a test after its table row, whose `name` says what the row shows.
+struct RowName {
+  template <typename TestInfo>
+  std::string operator()(const TestInfo& test) const {
+    return test.param.name;
+  }
+};
+
+// Names a test after its table row and the separator it runs under: "<row>_<separator>".
+struct RowAndSeparatorName {
+  template <typename TestInfo>
+  std::string operator()(const TestInfo& test) const {
+    return std::string(std::get<0>(test.param).name) + "_" +
+           std::string(std::get<1>(test.param).name);
+  }
+};
+
+}  // namespace degrees::testing
