@@ -1,0 +1,519 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "dialog_watcher.h"
+#include "window/form1.h"
+#include "window_fixture.h"
+
+namespace degrees::testing {
+
+using Action = void (*)(QPushButton*);
+
+void ClickByMouse(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void PressSpace(QPushButton* button) {
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+}
+void PressEnter(QPushButton* button) {
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);
+}
+
+}  // namespace degrees::testing
+
+Q_DECLARE_METATYPE(degrees::testing::Action)
+Q_DECLARE_METATYPE(degrees::testing::CloseBy)
+
+namespace degrees::testing {
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { watcher_ = std::make_unique<DialogWatcher>(); }
+
+  // Every dialog a test opens must be one it asked for and looked at.
+  void cleanup() {
+    const bool untaken = watcher_->HasUntaken();
+    watcher_.reset();
+    QVERIFY2(QApplication::activeModalWidget() == nullptr, "a dialog was left open");
+    QVERIFY2(!untaken, "a dialog opened that the test did not expect");
+  }
+
+  void window_has_its_caption_and_client_size() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Whats the Dovrane?"));
+    QCOMPARE(form.size(), QSize(251, 268));
+    QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
+    QVERIFY(form.findChildren<QStatusBar*>().isEmpty());
+    QVERIFY(form.minimumSize() != form.maximumSize());
+  }
+
+  void control_is_placed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("Text1") << "Text1"
+                           << "QLineEdit"
+                           << "" << QRect(24, 40, 105, 33);
+    QTest::newRow("Text3") << "Text3"
+                           << "QLineEdit"
+                           << "" << QRect(24, 136, 105, 33);
+    QTest::newRow("Command1") << "Command1"
+                              << "QPushButton"
+                              << "Convert" << QRect(144, 40, 73, 33);
+    QTest::newRow("Command2") << "Command2"
+                              << "QPushButton"
+                              << "Convert" << QRect(144, 136, 73, 33);
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel"
+                            << "Celsius" << QRect(32, 16, 97, 17);
+    QTest::newRow("Label3") << "Label3"
+                            << "QLabel"
+                            << "Fahrenheit" << QRect(32, 112, 97, 17);
+    QTest::newRow("Command3") << "Command3"
+                              << "QPushButton"
+                              << "Clear" << QRect(24, 208, 185, 33);
+  }
+
+  void control_is_placed() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    auto* control = Find<QWidget>(form, name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(control->isVisible());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), caption);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+      QCOMPARE(button->text(), caption);
+    } else {
+      QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), caption);
+    }
+  }
+
+  void controls_stay_put_when_the_window_is_resized() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    QList<QRect> before;
+    const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+      before.append(control->geometry());
+    }
+
+    form.resize(600, 500);
+    QTRY_COMPARE(form.size(), QSize(600, 500));
+
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+  }
+
+  void focus_starts_in_the_celsius_box() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, "Text1"));
+  }
+
+  void tab_cycles_through_boxes_and_buttons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("visited");
+
+    QTest::newRow("tab") << int(Qt::Key_Tab)
+                         << QStringList{"Text3", "Command1", "Command2", "Command3", "Text1"};
+    QTest::newRow("shift_tab") << int(Qt::Key_Backtab)
+                               << QStringList{"Command3", "Command2", "Command1", "Text3", "Text1"};
+  }
+
+  void tab_cycles_through_boxes_and_buttons() {
+    QFETCH(int, key);
+    QFETCH(QStringList, visited);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    QStringList actual;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+      actual.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(actual, visited);
+  }
+
+  void labels_take_no_focus_and_no_button_is_the_default() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!label->text().contains('&'));
+    }
+    const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 3);
+    for (const QPushButton* button : buttons) {
+      QVERIFY(!button->isDefault());
+      QVERIFY(!button->text().contains('&'));
+      QVERIFY(button->shortcut().isEmpty());
+    }
+  }
+
+  void enter_or_escape_in_a_box_clicks_nothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("return_in_Text1") << "Text1" << int(Qt::Key_Return);
+    QTest::newRow("keypad_enter_in_Text1") << "Text1" << int(Qt::Key_Enter);
+    QTest::newRow("escape_in_Text1") << "Text1" << int(Qt::Key_Escape);
+    QTest::newRow("return_in_Text3") << "Text3" << int(Qt::Key_Return);
+    QTest::newRow("escape_in_Text3") << "Text3" << int(Qt::Key_Escape);
+  }
+
+  void enter_or_escape_in_a_box_clicks_nothing() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    form.SetBoxText(Box::Text3, "212");
+
+    auto* control = Find<QLineEdit>(form, box);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+
+    QCOMPARE(watcher_->Take().size(), 0);
+    QCOMPARE(form.TextPosition(), QPoint(0, 0));
+    QCOMPARE(form.GetBoxText(Box::Text1), "100");
+    QCOMPARE(form.GetBoxText(Box::Text3), "212");
+  }
+
+  void button_is_clicked_by_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("prompt");
+
+    const QString toFahrenheit = QStringLiteral("212 degrees fahrenheit");
+    const QString toCelsius = QStringLiteral("100 degrees Celsius");
+    QTest::newRow("Command1_by_mouse") << "Command1" << &ClickByMouse << toFahrenheit;
+    QTest::newRow("Command1_by_space") << "Command1" << &PressSpace << toFahrenheit;
+    QTest::newRow("Command1_by_enter") << "Command1" << &PressEnter << toFahrenheit;
+    QTest::newRow("Command2_by_mouse") << "Command2" << &ClickByMouse << toCelsius;
+    QTest::newRow("Command2_by_space") << "Command2" << &PressSpace << toCelsius;
+    QTest::newRow("Command2_by_enter") << "Command2" << &PressEnter << toCelsius;
+    QTest::newRow("Command3_by_mouse") << "Command3" << &ClickByMouse << QString();
+    QTest::newRow("Command3_by_space") << "Command3" << &PressSpace << QString();
+    QTest::newRow("Command3_by_enter") << "Command3" << &PressEnter << QString();
+  }
+
+  void button_is_clicked_by() {
+    QFETCH(QString, button);
+    QFETCH(Action, action);
+    QFETCH(QString, prompt);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    form.SetBoxText(Box::Text3, "212");
+
+    action(Find<QPushButton>(form, button));
+
+    const QList<SeenDialog> dialogs = watcher_->Take();
+    if (prompt.isEmpty()) {
+      QCOMPARE(dialogs.size(), 0);
+      QCOMPARE(form.GetBoxText(Box::Text1), "");
+      QCOMPARE(form.GetBoxText(Box::Text3), "");
+    } else {
+      QCOMPARE(dialogs.size(), 1);
+      QCOMPARE(dialogs[0].text, prompt);
+      QVERIFY(form.TextPosition().y() > 0);
+    }
+  }
+
+  void dialog_shows_data() {
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text3");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
+
+    const QString answer = QStringLiteral("The answer is...");
+    const QString error = QStringLiteral("ERROR");
+    const QString notANumber = QStringLiteral("Please enter a number");
+    QTest::newRow("boiling_to_fahrenheit") << "100"
+                                           << ""
+                                           << "Command1" << answer << "212 degrees fahrenheit";
+    QTest::newRow("body_to_fahrenheit") << "37"
+                                        << ""
+                                        << "Command1" << answer << "98.6 degrees fahrenheit";
+    QTest::newRow("absolute_zero_to_fahrenheit")
+        << "-273.15"
+        << ""
+        << "Command1" << answer << "-459.67 degrees fahrenheit";
+    QTest::newRow("boiling_to_celsius") << ""
+                                        << "212"
+                                        << "Command2" << answer << "100 degrees Celsius";
+    QTest::newRow("zero_fahrenheit_to_celsius")
+        << ""
+        << "0"
+        << "Command2" << answer << "-17.7777777777778 degrees Celsius";
+    QTest::newRow("blanks_around_a_number") << "  100  "
+                                            << ""
+                                            << "Command1" << answer << "212 degrees fahrenheit";
+    QTest::newRow("empty_celsius_box_ignores_the_other_box") << ""
+                                                             << "212"
+                                                             << "Command1" << error << notANumber;
+    QTest::newRow("empty_fahrenheit_box_ignores_the_other_box")
+        << "100"
+        << ""
+        << "Command2" << error << notANumber;
+    QTest::newRow("letters") << "abc"
+                             << ""
+                             << "Command1" << error << notANumber;
+    QTest::newRow("blanks_only") << ""
+                                 << "   "
+                                 << "Command2" << error << notANumber;
+    QTest::newRow("comma_under_full_stop_locale") << "1,25"
+                                                  << ""
+                                                  << "Command1" << error << notANumber;
+    QTest::newRow("overflow") << "1e308"
+                              << ""
+                              << "Command1" << error << notANumber;
+  }
+
+  void dialog_shows() {
+    QFETCH(QString, text1);
+    QFETCH(QString, text3);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, prompt);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    QTest::keyClicks(Find<QLineEdit>(form, "Text1"), text1);
+    QTest::keyClicks(Find<QLineEdit>(form, "Text3"), text3);
+
+    QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+
+    const QList<SeenDialog> dialogs = watcher_->Take();
+    QCOMPARE(dialogs.size(), 1);
+    const SeenDialog& dialog = dialogs[0];
+    QCOMPARE(dialog.className, QStringLiteral("QMessageBox"));
+    QCOMPARE(dialog.title, title);
+    QCOMPARE(dialog.text, prompt);
+    QCOMPARE(dialog.textFormat, Qt::PlainText);
+    QCOMPARE(dialog.icon, QMessageBox::NoIcon);
+    QCOMPARE(dialog.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(dialog.okIsDefault);
+    QVERIFY(dialog.okIsEscape);
+    QVERIFY(dialog.isModal);
+    QVERIFY(dialog.textInteraction.testFlag(Qt::TextSelectableByMouse));
+    QCOMPARE(dialog.accessibleRole, QAccessible::AlertMessage);
+    QCOMPARE(form.GetBoxText(Box::Text1), text1.toStdString());
+    QCOMPARE(form.GetBoxText(Box::Text3), text3.toStdString());
+  }
+
+  void every_way_of_closing_the_dialog_gives_the_ok_code_data() {
+    QTest::addColumn<CloseBy>("closeBy");
+
+    QTest::newRow("ok_button") << CloseBy::OkClick;
+    QTest::newRow("enter") << CloseBy::EnterKey;
+    QTest::newRow("escape") << CloseBy::EscapeKey;
+    QTest::newRow("close_box") << CloseBy::CloseBox;
+  }
+
+  void every_way_of_closing_the_dialog_gives_the_ok_code() {
+    QFETCH(CloseBy, closeBy);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    watcher_->SetCloseBy(closeBy);
+
+    const ResultCode code = form.ShowMessage("212 degrees fahrenheit", "The answer is...");
+
+    const QList<SeenDialog> dialogs = watcher_->Take();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs[0].closedAsAsked);
+    QCOMPARE(code, 1);
+  }
+
+  void codes_stand_one_under_the_other_down_the_left_margin() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    auto* command1 = Find<QPushButton>(form, "Command1");
+    command1->setFocus();  // as the clicks will leave it
+    const QImage blank = Snapshot(form);
+
+    for (int i = 0; i < 3; ++i) {
+      QTest::mouseClick(command1, Qt::LeftButton);
+    }
+    QCOMPARE(watcher_->Take().size(), 3);
+    // The keyboard comes back to the button once the dialog has gone.
+    QTRY_COMPARE(QApplication::focusWidget(), command1);
+    QTRY_VERIFY(form.isActiveWindow());
+
+    const int lineHeight = form.TextPosition().y() / 3 / 15;
+    QCOMPARE(form.TextPosition(), QPoint(0, 3 * lineHeight * 15));
+    QVERIFY(lineHeight > 0);
+    const QImage printed = Snapshot(form);
+    QRect allInk;
+    for (int line = 0; line < 3; ++line) {
+      const QRect band(0, line * lineHeight, form.width(), lineHeight);
+      const QRect ink = InkBounds(printed, form, band.intersected(QRect(0, 0, 24, form.height())));
+      QVERIFY2(!ink.isEmpty(), qPrintable(QStringLiteral("no code on line %1").arg(line)));
+      allInk |= ink;
+    }
+    QVERIFY(InkBounds(printed, form, QRect(0, 3 * lineHeight, 24, lineHeight)).isEmpty());
+    QVERIFY2(allInk.left() < 4 && allInk.top() < lineHeight, "the first code is not top-left");
+    for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY(!allInk.intersects(control->geometry()));
+    }
+    // Nothing but the margin changed: every control looks as it did.
+    const QRect controls(24, 0, form.width() - 24, form.height());
+    QCOMPARE(printed.copy(controls), blank.copy(controls));
+  }
+
+  void clear_leaves_printed_codes_and_the_text_position() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    auto* command1 = Find<QPushButton>(form, "Command1");
+    QTest::mouseClick(command1, Qt::LeftButton);
+    QTest::mouseClick(command1, Qt::LeftButton);
+    QCOMPARE(watcher_->Take().size(), 2);
+    const QPoint position = form.TextPosition();
+    const QRect margin(0, 0, 24, form.height());
+    const QImage before = Snapshot(form).copy(margin);
+
+    form.SetBoxText(Box::Text3, "212");
+    QTest::mouseClick(Find<QPushButton>(form, "Command3"), Qt::LeftButton);
+
+    QCOMPARE(watcher_->Take().size(), 0);
+    QCOMPARE(form.GetBoxText(Box::Text1), "");
+    QCOMPARE(form.GetBoxText(Box::Text3), "");
+    QCOMPARE(form.TextPosition(), position);
+    QCOMPARE(Snapshot(form).copy(margin), before);
+
+    QTest::mouseClick(command1, Qt::LeftButton);
+    QCOMPARE(watcher_->Take().size(), 1);
+    QCOMPARE(form.TextPosition(), QPoint(0, position.y() * 3 / 2));
+  }
+
+  void clear_with_empty_boxes_changes_nothing_visible() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    auto* command3 = Find<QPushButton>(form, "Command3");
+    command3->setFocus();
+    const QImage before = Snapshot(form);
+
+    QTest::keyClick(command3, Qt::Key_Space);
+
+    QCOMPARE(watcher_->Take().size(), 0);
+    QCOMPARE(Snapshot(form), before);
+    QCOMPARE(form.TextPosition(), QPoint(0, 0));
+  }
+
+  void printed_codes_survive_a_repaint() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "0");
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+    QCOMPARE(watcher_->Take().size(), 2);
+    const int lineHeight = form.TextPosition().y() / 2 / 15;
+
+    // Minimise and restore, then cover the margin with another window and take it away.
+    form.showMinimized();
+    form.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget cover;
+    cover.setGeometry(QRect(form.mapToGlobal(QPoint(0, 0)), QSize(60, 60)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    cover.hide();
+    form.resize(300, 300);
+    form.repaint();
+
+    const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
+    const QImage painted = screen.isNull() ? Snapshot(form) : screen;
+    for (int line = 0; line < 2; ++line) {
+      QVERIFY(!InkBounds(painted, form, QRect(0, line * lineHeight, 24, lineHeight)).isEmpty());
+    }
+  }
+
+  void typed_text_is_read_whole_and_untrimmed() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    QTest::keyClicks(Find<QLineEdit>(form, "Text1"), QStringLiteral("  98.6 °C "));
+
+    QCOMPARE(form.GetBoxText(Box::Text1), "  98.6 °C ");
+    QCOMPARE(form.GetBoxText(Box::Text3), "");
+  }
+
+  void set_box_text_shows_at_once() {
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    form.SetBoxText(Box::Text3, " ünï ");
+
+    QCOMPARE(Find<QLineEdit>(form, "Text3")->text(), QStringLiteral(" ünï "));
+    QCOMPARE(Find<QLineEdit>(form, "Text1")->text(), QString());
+  }
+
+  void controls_are_named_for_screen_readers_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("Text1") << "Text1"
+                           << "Celsius"
+                           << "";
+    QTest::newRow("Text3") << "Text3"
+                           << "Fahrenheit"
+                           << "";
+    QTest::newRow("Command1") << "Command1"
+                              << "Convert"
+                              << "Converts the Celsius value to Fahrenheit";
+    QTest::newRow("Command2") << "Command2"
+                              << "Convert"
+                              << "Converts the Fahrenheit value to Celsius";
+    QTest::newRow("Command3") << "Command3"
+                              << "Clear"
+                              << "Empties both boxes";
+  }
+
+  void controls_are_named_for_screen_readers() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Form1 form;
+    QVERIFY(ShowActive(form));
+
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Find<QWidget>(form, control));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+  }
+
+ private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
+  std::unique_ptr<DialogWatcher> watcher_;
+};
+
+}  // namespace degrees::testing
+
+QTEST_MAIN(degrees::testing::Form1Test)
+#include "form1_test.moc"

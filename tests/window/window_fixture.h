@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "window/form1.h"
+
+namespace degrees::testing {
+
+// Shows the window and waits until it has the keyboard, as it has when a user starts it.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// A control of the window, found by the name it was given.
+template <typename Control>
+[[nodiscard]] Control* Find(const QWidget& window, const QString& name) {
+  return window.findChild<Control*>(name);
+}
+
+// The client area as painted now, in logical pixels.
+[[nodiscard]] QImage Snapshot(QWidget& window);
+
+// The smallest rectangle, in logical pixels, holding every pixel in `area` that differs from the
+// window's background; empty when nothing is drawn there.
+[[nodiscard]] QRect InkBounds(const QImage& image, const QWidget& window, const QRect& area);
+
+}  // namespace degrees::testing

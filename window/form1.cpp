@@ -1,0 +1,154 @@
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+
+#include "conversion/command_procedures.h"
+
+namespace degrees {
+namespace {
+
+// The window is described in twips, 1/1440 inch. Fifteen twips make one of Qt's logical pixels,
+// and Qt's own high-DPI scaling maps those to the screen's pixels.
+constexpr int kTwipsPerPixel = 15;
+
+constexpr QRect FromTwips(int left, int top, int width, int height) {
+  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+          height / kTwipsPerPixel};
+}
+
+constexpr QSize kClientSize{3765 / kTwipsPerPixel, 4020 / kTwipsPerPixel};
+constexpr QRect kText1Place = FromTwips(360, 600, 1575, 495);
+constexpr QRect kText3Place = FromTwips(360, 2040, 1575, 495);
+constexpr QRect kCommand1Place = FromTwips(2160, 600, 1095, 495);
+constexpr QRect kCommand2Place = FromTwips(2160, 2040, 1095, 495);
+constexpr QRect kLabel1Place = FromTwips(480, 240, 1455, 255);
+constexpr QRect kLabel3Place = FromTwips(480, 1680, 1455, 255);
+constexpr QRect kCommand3Place = FromTwips(360, 3120, 2775, 495);
+
+constexpr ResultCode kOkCode = 1;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& place) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place);
+  return control;
+}
+
+QLineEdit* MakeBox(QWidget* window, const char* name, const QRect& place) {
+  return Place(new QLineEdit(window), name, place);
+}
+
+QPushButton* MakeButton(QWidget* window, const char* name, const QString& caption,
+                        const QString& description, const QRect& place) {
+  auto* button = Place(new QPushButton(caption, window), name, place);
+  // Outside a dialog a Qt button ignores Enter unless it is auto-default; the desktop convention
+  // is that Enter clicks the focused button. In a plain window this makes no button the default.
+  button->setAutoDefault(true);
+  button->setAccessibleDescription(description);
+  return button;
+}
+
+void MakeLabel(QWidget* window, const char* name, const QString& caption, const QRect& place,
+               QLineEdit* box) {
+  auto* label = Place(new QLabel(caption, window), name, place);
+  // The buddy gives the box its accessible name; the caption has no access key.
+  label->setBuddy(box);
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent),
+      text1_(MakeBox(this, "Text1", kText1Place)),
+      text3_(MakeBox(this, "Text3", kText3Place)),
+      decimalSeparator_(QLocale::system().decimalPoint().toStdString()),
+      lineHeightPixels_(fontMetrics().height()) {
+  setWindowTitle(QStringLiteral("Whats the Dovrane?"));
+  resize(kClientSize);
+
+  auto* command1 = MakeButton(this, "Command1", tr("Convert"),
+                              tr("Converts the Celsius value to Fahrenheit"), kCommand1Place);
+  auto* command2 = MakeButton(this, "Command2", tr("Convert"),
+                              tr("Converts the Fahrenheit value to Celsius"), kCommand2Place);
+  MakeLabel(this, "Label1", tr("Celsius"), kLabel1Place, text1_);
+  MakeLabel(this, "Label3", tr("Fahrenheit"), kLabel3Place, text3_);
+  auto* command3 =
+      MakeButton(this, "Command3", tr("Clear"), tr("Empties both boxes"), kCommand3Place);
+
+  setTabOrder(text1_, text3_);
+  setTabOrder(text3_, command1);
+  setTabOrder(command1, command2);
+  setTabOrder(command2, command3);
+  text1_->setFocus();
+
+  connect(command1, &QPushButton::clicked, this,
+          [this] { ConvertToFahrenheit(*this, decimalSeparator_); });
+  connect(command2, &QPushButton::clicked, this,
+          [this] { ConvertToCelsius(*this, decimalSeparator_); });
+  connect(command3, &QPushButton::clicked, this, [this] { ClearBoxes(*this); });
+}
+
+std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdString(); }
+
+void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
+
+ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
+  QMessageBox message(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(prompt), QMessageBox::Ok,
+                      this);
+  message.setTextFormat(Qt::PlainText);
+  message.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message.setDefaultButton(QMessageBox::Ok);
+  message.setEscapeButton(QMessageBox::Ok);
+  // exec() answers with Qt's own button value; OK is the only button and Escape or the close box
+  // press it too, so every way of closing is the OK code.
+  message.exec();
+  // A window manager hands the keyboard back to the window once its dialog has gone; without one
+  // (a bare X server, a kiosk) nothing would, and keys typed next would go nowhere.
+  activateWindow();
+  return kOkCode;
+}
+
+void Form1::PrintCode(ResultCode code) {
+  const int line = static_cast<int>(printedCodes_.size());
+  printedCodes_.push_back(code);
+  update(0, line * lineHeightPixels_, width(), lineHeightPixels_);
+}
+
+QPoint Form1::TextPosition() const {
+  return {0, static_cast<int>(printedCodes_.size()) * lineHeightPixels_ * kTwipsPerPixel};
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  // Only the lines in the exposed area are drawn, so a repaint costs the same however many codes
+  // have been printed.
+  const int lineCount = static_cast<int>(printedCodes_.size());
+  const int firstLine = std::max(0, event->rect().top() / lineHeightPixels_);
+  const int lastLine = std::min(lineCount - 1, event->rect().bottom() / lineHeightPixels_);
+  if (firstLine > lastLine) {
+    return;
+  }
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  for (int line = firstLine; line <= lastLine; ++line) {
+    const QRect lineArea(0, line * lineHeightPixels_, width(), lineHeightPixels_);
+    painter.drawText(lineArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::number(printedCodes_[static_cast<std::size_t>(line)]));
+  }
+}
+
+QLineEdit* Form1::BoxControl(Box box) const { return box == Box::Text1 ? text1_ : text3_; }
+
+}  // namespace degrees

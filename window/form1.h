@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/window_services.h"
+
+class QLineEdit;
+class QPaintEvent;
+
+namespace degrees {
+
+// The program's one window: two entry boxes with their labels, a Convert button beside each and
+// a Clear button, laid out in twips at fixed places. Its buttons run the command procedures,
+// which reach the window back through WindowServices. Printed codes stand down the left margin
+// and survive repaints.
+class Form1 final : public QWidget, public WindowServices {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  [[nodiscard]] std::string GetBoxText(Box box) override;
+  void SetBoxText(Box box, std::string_view text) override;
+  ResultCode ShowMessage(std::string_view prompt, std::string_view title) override;
+  void PrintCode(ResultCode code) override;
+
+  // Where the next code will be written, in twips from the client area's top-left corner.
+  [[nodiscard]] QPoint TextPosition() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  [[nodiscard]] QLineEdit* BoxControl(Box box) const;
+
+  QLineEdit* text1_;
+  QLineEdit* text3_;
+  // The user's decimal separator, read once at start-up, as UTF-8.
+  std::string decimalSeparator_;
+  // One line of printed text in the window's font, fixed when the window is built.
+  int lineHeightPixels_;
+  std::vector<ResultCode> printedCodes_;
+};
+
+}  // namespace degrees
