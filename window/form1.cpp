@@ -1,5 +1,7 @@
 #include "window/form1.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRect>
+#include <QSpacerItem>
 #include <QString>
 #include <algorithm>
 
@@ -68,6 +71,22 @@ void MakeLabel(QWidget* window, const char* name, const QString& caption, const 
   label->setBuddy(box);
 }
 
+// A message box is only as wide as its text, and window managers cut a longer title short behind
+// their caption buttons ("The a...r is..."). A strut in the box's own grid keeps the title whole.
+void KeepTitleInView(QMessageBox& message) {
+  constexpr int kCaptionButtonsWidth = 120;
+  auto* grid = qobject_cast<QGridLayout*>(message.layout());
+  if (grid == nullptr) {
+    return;
+  }
+  QFont captionFont = message.font();
+  captionFont.setBold(true);
+  const int width = QFontMetrics(captionFont).horizontalAdvance(message.windowTitle()) +
+                    kCaptionButtonsWidth;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -112,6 +131,7 @@ ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
   message.setTextInteractionFlags(Qt::TextSelectableByMouse);
   message.setDefaultButton(QMessageBox::Ok);
   message.setEscapeButton(QMessageBox::Ok);
+  KeepTitleInView(message);
   // exec() answers with Qt's own button value; OK is the only button and Escape or the close box
   // press it too, so every way of closing is the OK code.
   message.exec();
