@@ -81,8 +81,8 @@ void KeepTitleInView(QMessageBox& message) {
   }
   QFont captionFont = message.font();
   captionFont.setBold(true);
-  const int width = QFontMetrics(captionFont).horizontalAdvance(message.windowTitle()) +
-                    kCaptionButtonsWidth;
+  const int width =
+      QFontMetrics(captionFont).horizontalAdvance(message.windowTitle()) + kCaptionButtonsWidth;
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }

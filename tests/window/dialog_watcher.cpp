@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +18,9 @@ SeenDialog Describe(QWidget* dialog) {
   if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog)) {
     seen.accessibleRole = accessible->role();
     seen.accessibleName = accessible->text(QAccessible::Name);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+      seen.accessibleChildNames.append(accessible->child(i)->text(QAccessible::Name));
+    }
   }
   if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
     seen.text = box->text();
@@ -35,9 +40,25 @@ SeenDialog Describe(QWidget* dialog) {
 }  // namespace
 
 DialogWatcher::DialogWatcher(QObject* parent) : QObject(parent) {
-  poll_.setInterval(5);
+  QCoreApplication::instance()->installEventFilter(this);
+  poll_.setInterval(20);
   connect(&poll_, &QTimer::timeout, this, &DialogWatcher::CloseOpenDialog);
   poll_.start();
+}
+
+bool DialogWatcher::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog != nullptr && dialog->isWindow()) {
+      // Closed once its own event loop runs, as a user would close it.
+      QTimer::singleShot(0, this, [this, shown = QPointer<QDialog>(dialog)] {
+        if (shown != nullptr) {
+          Close(shown);
+        }
+      });
+    }
+  }
+  return false;
 }
 
 QList<SeenDialog> DialogWatcher::Take() {
@@ -47,8 +68,13 @@ QList<SeenDialog> DialogWatcher::Take() {
 }
 
 void DialogWatcher::CloseOpenDialog() {
-  QWidget* dialog = QApplication::activeModalWidget();
-  if (dialog == nullptr || !dialog->isVisible() || dialog == lastClosed_) {
+  if (QWidget* dialog = QApplication::activeModalWidget()) {
+    Close(dialog);
+  }
+}
+
+void DialogWatcher::Close(QWidget* dialog) {
+  if (!dialog->isVisible() || dialog == lastClosed_) {
     return;
   }
   SeenDialog seen = Describe(dialog);
@@ -70,6 +96,9 @@ void DialogWatcher::CloseOpenDialog() {
       break;
     case CloseBy::CloseBox:
       dialog->close();
+      break;
+    case CloseBy::HideBySomeoneElse:
+      dialog->hide();
       break;
   }
   seen.closedAsAsked = !dialog->isVisible();

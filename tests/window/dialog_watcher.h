@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace degrees::testing {
@@ -24,15 +25,17 @@ struct SeenDialog {
   bool isModal = false;
   QAccessible::Role accessibleRole = QAccessible::NoRole;
   QString accessibleName;
+  // What a screen reader finds inside the dialog: the names of its accessible children.
+  QStringList accessibleChildNames;
   // False when the dialog ignored the way the watcher closed it and had to be hidden.
   bool closedAsAsked = false;
 };
 
-enum class CloseBy { OkClick, EnterKey, EscapeKey, CloseBox };
+enum class CloseBy { OkClick, EnterKey, EscapeKey, CloseBox, HideBySomeoneElse };
 
 // Closes every modal dialog as soon as it opens, after noting what it showed, so that a test
 // never hangs in a dialog, expected or not. Tests take what it saw and assert on that after the
-// dialog has closed.
+// dialog has closed. A dialog is caught as it is shown; a poll catches any other modal window.
 class DialogWatcher final : public QObject {
   Q_OBJECT
 
@@ -43,8 +46,12 @@ class DialogWatcher final : public QObject {
   [[nodiscard]] QList<SeenDialog> Take();
   [[nodiscard]] bool HasUntaken() const { return !seen_.isEmpty(); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CloseOpenDialog();
+  void Close(QWidget* dialog);
 
   QTimer poll_;
   CloseBy closeBy_ = CloseBy::OkClick;

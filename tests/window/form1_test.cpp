@@ -321,6 +321,8 @@ class Form1Test : public QObject {
     QVERIFY(dialog.isModal);
     QVERIFY(dialog.textInteraction.testFlag(Qt::TextSelectableByMouse));
     QCOMPARE(dialog.accessibleRole, QAccessible::AlertMessage);
+    QCOMPARE(dialog.accessibleName, title);
+    QVERIFY(dialog.accessibleChildNames.contains(prompt));
     QCOMPARE(form.GetBoxText(Box::Text1), text1.toStdString());
     QCOMPARE(form.GetBoxText(Box::Text3), text3.toStdString());
   }

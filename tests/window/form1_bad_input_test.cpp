@@ -1,0 +1,102 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialog_watcher.h"
+#include "window/form1.h"
+#include "window_fixture.h"
+
+namespace degrees::testing {
+
+// Whatever a user types or pastes into a box, its Convert button shows exactly one dialog, the
+// right one, prints one code, and the window goes on working.
+class Form1BadInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { QVERIFY(QApplication::activeModalWidget() == nullptr); }
+
+  void bad_input_gives_exactly_one_dialog_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("prompt");
+
+    const QString error = QStringLiteral("Please enter a number");
+    const QString longestDigits(32767, QLatin1Char('7'));
+    QTest::newRow("longest_box_of_digits") << "Text1" << longestDigits << error;
+    QTest::newRow("longest_box_of_letters") << "Text3" << QString(32767, QLatin1Char('x')) << error;
+    QTest::newRow("longest_fraction_reads_as_zero")
+        << "Text1"
+        << "0." + QString(32765, QLatin1Char('0')) << "32 degrees fahrenheit";
+    QTest::newRow("more_than_a_box_holds") << "Text1" << longestDigits + longestDigits << error;
+    QTest::newRow("newline_inside") << "Text1"
+                                    << "12\n3" << error;
+    QTest::newRow("newline_after") << "Text3"
+                                   << "212\n"
+                                   << error;
+    QTest::newRow("emoji") << "Text1" << QString::fromUtf8("\U0001F321\U0001F525") << error;
+    QTest::newRow("right_to_left")
+        << "Text3" << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << error;
+    QTest::newRow("right_to_left_mark_before_a_number")
+        << "Text3" << QString::fromUtf8("\u200F212") << error;
+    QTest::newRow("control_characters") << "Text1" << QString::fromUtf8("1\x01\x7F") << error;
+    QTest::newRow("arabic_digits_and_separator")
+        << "Text1" << QString::fromUtf8("\u0661\u066B\u0665") << error;
+    QTest::newRow("arabic_separator_with_ascii_digits")
+        << "Text1" << QString::fromUtf8("1\u066B5") << error;
+    QTest::newRow("full_width_digits")
+        << "Text3" << QString::fromUtf8("\uFF11\uFF10\uFF10") << error;
+    QTest::newRow("inf") << "Text1"
+                         << "inf" << error;
+    QTest::newRow("nan") << "Text3"
+                         << "nan" << error;
+    QTest::newRow("too_large") << "Text1"
+                               << "1e400" << error;
+    QTest::newRow("overflowing_answer") << "Text1"
+                                        << "1e308" << error;
+    QTest::newRow("negative_zero") << "Text1"
+                                   << "-0"
+                                   << "32 degrees fahrenheit";
+    QTest::newRow("other_locales_separator") << "Text3"
+                                             << "98,6" << error;
+    QTest::newRow("lone_surrogate") << "Text1" << QString(QChar(0xD800)) << error;
+  }
+
+  void bad_input_gives_exactly_one_dialog() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, prompt);
+    DialogWatcher watcher;
+    Form1 form;
+    QVERIFY(ShowActive(form));
+    auto* control = Find<QLineEdit>(form, box);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(control->text().size(), std::min<qsizetype>(pasted.size(), 32767));
+    QTest::mouseClick(Find<QPushButton>(form, box == "Text1" ? "Command1" : "Command2"),
+                      Qt::LeftButton);
+
+    const QList<SeenDialog> dialogs = watcher.Take();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].text, prompt);
+    const QPoint afterOne = form.TextPosition();
+    QVERIFY(afterOne.y() > 0);
+
+    // The window still works: the next conversion answers and prints the next code.
+    form.SetBoxText(Box::Text1, "100");
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+    const QList<SeenDialog> next = watcher.Take();
+    QCOMPARE(next.size(), 1);
+    QCOMPARE(next[0].text, QStringLiteral("212 degrees fahrenheit"));
+    QCOMPARE(form.TextPosition(), QPoint(0, 2 * afterOne.y()));
+  }
+};
+
+}  // namespace degrees::testing
+
+QTEST_MAIN(degrees::testing::Form1BadInputTest)
+#include "form1_bad_input_test.moc"
