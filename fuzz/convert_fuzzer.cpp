@@ -3,11 +3,11 @@
 // each checked against something other than the code under test.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +22,8 @@ using degrees::ConversionDirection;
 constexpr std::array<std::string_view, 4> kSeparators{".", ",", "?", "\u066B"};
 
 [[noreturn]] void Fail(const char* property, std::string_view text, std::string_view separator) {
-  std::fprintf(stderr, "property broken: %s\ntext: \"%.*s\" (%zu bytes)\nseparator: \"%.*s\"\n",
-               property, static_cast<int>(text.size() > 200 ? 200 : text.size()), text.data(),
-               text.size(), static_cast<int>(separator.size()), separator.data());
+  std::cerr << "property broken: " << property << "\ntext: \"" << text.substr(0, 200) << "\" ("
+            << text.size() << " bytes)\nseparator: \"" << separator << "\"" << std::endl;
   std::abort();
 }
 
@@ -125,7 +124,9 @@ double ReferenceValue(std::string_view text, std::string_view separator) {
   return std::strtod(c.c_str(), nullptr);
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // The number text of an answer: [-] digit+ [sep digit+] [E (+|-) digit digit+], at most 15
 // significant digits, no trailing zero after the separator, never "-0".
@@ -234,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ConversionDirection& direction =
       (data[0] & 1U) != 0 ? degrees::kFahrenheitToCelsius : degrees::kCelsiusToFahrenheit;
-  const std::string_view separator = kSeparators[(data[0] >> 1U) % kSeparators.size()];
+  const std::string_view separator = kSeparators.at((data[0] >> 1U) % kSeparators.size());
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer hands over bytes
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 

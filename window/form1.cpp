@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -87,6 +88,17 @@ void KeepTitleInView(QMessageBox& message) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The thermometer, from the copies built into the program at the sizes a caption bar and a task
+// switcher ask for; the desktop entry names the same icon in the theme.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" DEGREES_APP_ID ".png").arg(size),
+                 QSize(size, size));
+  }
+  return icon;
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -96,6 +108,7 @@ Form1::Form1(QWidget* parent)
       decimalSeparator_(QLocale::system().decimalPoint().toStdString()),
       lineHeightPixels_(fontMetrics().height()) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
+  setWindowIcon(ProgramIcon());
   resize(kClientSize);
 
   auto* command1 = MakeButton(this, "Command1", tr("Convert"),

@@ -55,6 +55,10 @@ class Form1Test : public QObject {
     QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
     QVERIFY(form.findChildren<QStatusBar*>().isEmpty());
     QVERIFY(form.minimumSize() != form.maximumSize());
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(64, 64)));
+    QVERIFY(!form.windowIcon().pixmap(16).isNull());
   }
 
   void control_is_placed_data() {

@@ -1,0 +1,36 @@
+# The Debian package, built by `cpack` from what Install.cmake installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME degrees)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Degrees developers <degrees@degreesapp.github.io>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://degreesapp.github.io/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# CPack indents the extended description itself and turns an empty line into " .".
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a temperature between Celsius and Fahrenheit")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Degrees is a small desktop program with a Celsius box and a Fahrenheit box,
+each with its own Convert button. The answer appears in a message dialog,
+exact to the last bit of a double and written with at most fifteen
+significant digits.
+
+Numbers are read and written with the decimal separator of the user's
+locale. The window works from the keyboard and with screen readers.")
+
+include(CPack)
+
+# Builds the package, then checks it as a user would get it: lintian, and the program started
+# from the unpacked files on an X server. Nothing is installed into the system.
+if(DEGREES_PACKAGE_CHECK)
+  add_test(NAME debian_package
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${CMAKE_BINARY_DIR})
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+endif()
