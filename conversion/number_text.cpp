@@ -3,134 +3,114 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <system_error>
 
 namespace degrees {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kDigits = "0123456789";
+// Plain comparisons: find_first_not_of with a set costs more than the rest of the parse.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The pieces of a text that matched the number grammar, as views into that text.
-struct NumberParts {
-  bool negative = false;
-  std::string_view integerDigits;
-  std::string_view fractionDigits;
-  bool exponentNegative = false;
-  std::string_view exponentDigits;
-};
+// Matches a trimmed text against the grammar and writes it in the C form from_chars reads: a
+// full stop and no plus sign. One pass, straight into the caller's buffer: this is the hot path
+// of every conversion.
+class CFormWriter {
+ public:
+  CFormWriter(std::string_view text, std::string_view separator, char* out)
+      : text_(text), separator_(separator), out_(out) {}
 
-// Takes an optional sign off the front of `text`; true when it was a minus.
-bool TakeSign(std::string_view& text) {
-  if (text.empty() || (text.front() != '+' && text.front() != '-')) {
-    return false;
-  }
-  const bool negative = text.front() == '-';
-  text.remove_prefix(1);
-  return negative;
-}
-
-std::string_view TakeDigits(std::string_view& text) {
-  const std::size_t count = std::min(text.find_first_not_of(kDigits), text.size());
-  const std::string_view digits = text.substr(0, count);
-  text.remove_prefix(count);
-  return digits;
-}
-
-std::optional<NumberParts> MatchNumber(std::string_view text, std::string_view separator) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) {
-    return std::nullopt;
-  }
-  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-
-  NumberParts parts;
-  parts.negative = TakeSign(text);
-  parts.integerDigits = TakeDigits(text);
-  if (text.starts_with(separator)) {
-    text.remove_prefix(separator.size());
-    parts.fractionDigits = TakeDigits(text);
-  }
-  if (parts.integerDigits.empty() && parts.fractionDigits.empty()) {
-    return std::nullopt;
-  }
-  if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
-    text.remove_prefix(1);
-    parts.exponentNegative = TakeSign(text);
-    parts.exponentDigits = TakeDigits(text);
-    if (parts.exponentDigits.empty()) {
-      return std::nullopt;
+  // The end of the C form in the buffer, or nullptr when the text is not a number.
+  char* Write() {
+    if (TakeSign()) {
+      Put('-');
     }
-  }
-  if (!text.empty()) {
-    return std::nullopt;
-  }
-  return parts;
-}
-
-// from_chars reports overflow and underflow alike as out of range. The decimal exponent of the
-// first significant digit tells them apart: it is negative only for a value below one.
-bool IsBelowOne(const NumberParts& parts) {
-  long long leadingExponent = 0;
-  if (const std::size_t lead = parts.integerDigits.find_first_not_of('0');
-      lead != std::string_view::npos) {
-    leadingExponent = static_cast<long long>(parts.integerDigits.size() - lead) - 1;
-  } else if (const std::size_t fractionLead = parts.fractionDigits.find_first_not_of('0');
-             fractionLead != std::string_view::npos) {
-    leadingExponent = -static_cast<long long>(fractionLead) - 1;
-  } else {
-    return true;
-  }
-  // Saturate far beyond any text length, so that a huge exponent cannot overflow the sum.
-  constexpr long long kExponentCap = 1'000'000'000'000;
-  long long exponent = 0;
-  for (const char digit : parts.exponentDigits) {
-    exponent = std::min(exponent * 10 + (digit - '0'), kExponentCap);
-  }
-  return leadingExponent + (parts.exponentNegative ? -exponent : exponent) < 0;
-}
-
-// Reads matched parts through from_chars, which wants the C form: a full stop and no plus sign.
-std::optional<double> ReadValue(const NumberParts& parts) {
-  const std::size_t length = 1 + parts.integerDigits.size() + 1 + parts.fractionDigits.size() + 2 +
-                             parts.exponentDigits.size();
-  // Everyday numbers fit on the stack; only very long texts pay for a heap buffer.
-  std::array<char, 128> smallBuffer{};
-  std::string largeBuffer;
-  char* begin = smallBuffer.data();
-  if (length > smallBuffer.size()) {
-    largeBuffer.resize(length);
-    begin = largeBuffer.data();
-  }
-  char* end = begin;
-  const auto put = [&end](std::string_view piece) {
-    end = std::copy(piece.begin(), piece.end(), end);
-  };
-  if (parts.negative) {
-    put("-");
-  }
-  put(parts.integerDigits.empty() ? "0" : parts.integerDigits);
-  if (!parts.fractionDigits.empty()) {
-    put(".");
-    put(parts.fractionDigits);
-  }
-  if (!parts.exponentDigits.empty()) {
-    put(parts.exponentNegative ? "e-" : "e");
-    put(parts.exponentDigits);
+    const std::size_t integerDigits = CopyDigits(true);
+    std::size_t fractionDigits = 0;
+    if (text_.starts_with(separator_)) {
+      text_.remove_prefix(separator_.size());
+      Put('.');
+      fractionDigits = CopyDigits(false);
+    }
+    if (integerDigits + fractionDigits == 0) {
+      return nullptr;
+    }
+    if (!text_.empty() && (text_.front() == 'e' || text_.front() == 'E')) {
+      text_.remove_prefix(1);
+      Put('e');
+      exponentNegative_ = TakeSign();
+      if (exponentNegative_) {
+        Put('-');
+      }
+      if (CopyExponentDigits() == 0) {
+        return nullptr;
+      }
+    }
+    return text_.empty() ? out_ : nullptr;
   }
 
-  double value = 0.0;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (error == std::errc{} && stop == end) {
-    return value;
+  // from_chars reports overflow and underflow alike as out of range. The decimal exponent of the
+  // first significant digit tells them apart: it is negative only for a value below one.
+  [[nodiscard]] bool IsBelowOne() const {
+    if (!leadingExponent_) {
+      return true;  // no significant digit: the value is zero
+    }
+    return *leadingExponent_ + (exponentNegative_ ? -exponent_ : exponent_) < 0;
   }
-  if (error == std::errc::result_out_of_range && IsBelowOne(parts)) {
-    return parts.negative ? -0.0 : 0.0;
+
+ private:
+  bool TakeSign() {
+    if (text_.empty() || (text_.front() != '+' && text_.front() != '-')) {
+      return false;
+    }
+    const bool negative = text_.front() == '-';
+    text_.remove_prefix(1);
+    return negative;
   }
-  return std::nullopt;
-}
+
+  // Copies a run of digits, noting the decimal exponent of the first significant digit.
+  std::size_t CopyDigits(bool integer) {
+    std::size_t count = 0;
+    std::optional<std::size_t> firstSignificant;
+    for (; count < text_.size() && IsDigit(text_[count]); ++count) {
+      Put(text_[count]);
+      if (!firstSignificant && text_[count] != '0') {
+        firstSignificant = count;
+      }
+    }
+    if (!leadingExponent_ && firstSignificant) {
+      const auto position = static_cast<long long>(*firstSignificant);
+      leadingExponent_ = integer ? static_cast<long long>(count) - position - 1 : -position - 1;
+    }
+    text_.remove_prefix(count);
+    return count;
+  }
+
+  std::size_t CopyExponentDigits() {
+    // Saturates far beyond any text length, so that a huge exponent cannot overflow the sum.
+    constexpr long long kExponentCap = 1'000'000'000'000;
+    std::size_t count = 0;
+    for (; count < text_.size() && IsDigit(text_[count]); ++count) {
+      Put(text_[count]);
+      exponent_ = std::min(exponent_ * 10 + (text_[count] - '0'), kExponentCap);
+    }
+    text_.remove_prefix(count);
+    return count;
+  }
+
+  void Put(char c) { *out_++ = c; }
+
+  std::string_view text_;
+  std::string_view separator_;
+  char* out_;
+  std::optional<long long> leadingExponent_;
+  bool exponentNegative_ = false;
+  long long exponent_ = 0;
+};
 
 }  // namespace
 
@@ -138,34 +118,165 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view decima
   if (decimalSeparator.empty()) {
     return std::nullopt;
   }
-  const std::optional<NumberParts> parts = MatchNumber(text, decimalSeparator);
-  if (!parts) {
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  // The C form is never longer than the text; everyday numbers fit on the stack.
+  std::array<char, 128> smallBuffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): written
+  std::string largeBuffer;
+  char* begin = smallBuffer.data();
+  if (text.size() > smallBuffer.size()) {
+    largeBuffer.resize(text.size());
+    begin = largeBuffer.data();
+  }
+  CFormWriter writer(text, decimalSeparator, begin);
+  const char* const end = writer.Write();
+  if (end == nullptr) {
     return std::nullopt;
   }
-  return ReadValue(*parts);
+
+  double value = 0.0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error == std::errc{} && stop == end) {
+    return value;
+  }
+  if (error == std::errc::result_out_of_range && writer.IsBelowOne()) {
+    return *begin == '-' ? -0.0 : 0.0;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+constexpr std::size_t kSignificantDigits = 15;
+// to_chars counts the digits after the first one.
+constexpr int kExactPrecision = static_cast<int>(kSignificantDigits) - 1;
+
+// A finite value as decimal digits, value = ±d.ddd... × 10^exponent with no trailing zero
+// digit, kept in the buffer to_chars wrote them into.
+struct DecimalDigits {  // NOLINT(cppcoreguidelines-pro-type-member-init): to_chars fills buffer
+  std::array<char, 32> buffer;
+  char* digits = nullptr;
+  std::size_t count = 0;
+  int exponent = 0;
+  bool negative = false;
+
+  void DropTrailingZeros() {
+    while (count > 1 && digits[count - 1] == '0') {
+      --count;
+    }
+  }
+};
+
+// Writes the value in to_chars' scientific form, "-d.ddde+XX", and reads it back as digits:
+// moving the first digit onto the full stop leaves all the digits side by side.
+void WriteScientific(DecimalDigits& decimal, double value, std::optional<int> precision) {
+  char* const begin = decimal.buffer.data();
+  char* const end = (precision ? std::to_chars(begin, begin + decimal.buffer.size(), value,
+                                               std::chars_format::scientific, *precision)
+                               : std::to_chars(begin, begin + decimal.buffer.size(), value,
+                                               std::chars_format::scientific))
+                        .ptr;
+  decimal.negative = *begin == '-';
+  char* first = begin + (decimal.negative ? 1 : 0);
+  char* exponent = std::find(first, end, 'e');
+  if (first[1] == '.') {
+    first[1] = first[0];
+    ++first;
+  }
+  decimal.digits = first;
+  decimal.count = static_cast<std::size_t>(exponent - first);
+  const bool negativeExponent = exponent[1] == '-';
+  decimal.exponent = 0;
+  for (const char* digit = exponent + 2; digit != end; ++digit) {
+    decimal.exponent = decimal.exponent * 10 + (*digit - '0');
+  }
+  decimal.exponent = negativeExponent ? -decimal.exponent : decimal.exponent;
+  decimal.DropTrailingZeros();
+}
+
+// The value rounded to nearest at 15 significant digits, into `decimal`. The shortest digits
+// that read back as the value are much cheaper to get than digits at a fixed precision, and for
+// a normal double they round to the same 15 digits: no 15-digit rounding boundary can lie between
+// them and the value, because the shortest digits are the nearest of their length. Sixteen
+// digits ending in 5 may stand exactly on a boundary, and a subnormal value's few bits are
+// coarser than 15 digits; those take the exact path.
+void RoundTo15Digits(DecimalDigits& decimal, double value) {
+  if (value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min()) {
+    WriteScientific(decimal, value, kExactPrecision);
+    return;
+  }
+  WriteScientific(decimal, value, std::nullopt);
+  if (decimal.count <= kSignificantDigits) {
+    return;
+  }
+  if (decimal.count == kSignificantDigits + 1 && decimal.digits[kSignificantDigits] == '5') {
+    WriteScientific(decimal, value, kExactPrecision);
+    return;
+  }
+  const bool roundUp = decimal.digits[kSignificantDigits] >= '5';
+  decimal.count = kSignificantDigits;
+  if (roundUp) {
+    std::size_t position = kSignificantDigits;
+    while (position > 0 && decimal.digits[position - 1] == '9') {
+      decimal.digits[--position] = '0';
+    }
+    if (position == 0) {
+      decimal.digits[0] = '1';
+      ++decimal.exponent;
+    } else {
+      ++decimal.digits[position - 1];
+    }
+  }
+  decimal.DropTrailingZeros();
+}
+
+}  // namespace
+
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
+  const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
+  DecimalDigits decimal;
+  RoundTo15Digits(decimal, written);
+  const std::string_view digits(decimal.digits, decimal.count);
+  if (decimal.negative) {
+    text += '-';
+  }
+  const int exponent = decimal.exponent;
+  if (exponent < -4 || exponent >= static_cast<int>(kSignificantDigits)) {
+    text += digits.front();
+    if (digits.size() > 1) {
+      text += decimalSeparator;
+      text += digits.substr(1);
+    }
+    text += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+      text += '0';
+    }
+    text += std::to_string(magnitude);
+  } else if (exponent < 0) {
+    text += '0';
+    text += decimalSeparator;
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += digits;
+  } else {
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    text += digits.substr(0, integerDigits);
+    if (digits.size() < integerDigits) {
+      text.append(integerDigits - digits.size(), '0');
+    } else if (digits.size() > integerDigits) {
+      text += decimalSeparator;
+      text += digits.substr(integerDigits);
+    }
+  }
 }
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {
-  constexpr int kSignificantDigits = 15;
-  const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
-
-  // The longest text is "-1.23456789012345e-308".
-  std::array<char, 32> cText{};
-  const auto [cEnd, error] = std::to_chars(cText.data(), cText.data() + cText.size(), written,
-                                           std::chars_format::general, kSignificantDigits);
-  if (error != std::errc{}) {
-    return {};
-  }
-
   std::string text;
-  text.reserve(static_cast<std::size_t>(cEnd - cText.data()) + decimalSeparator.size());
-  for (const char* c = cText.data(); c != cEnd; ++c) {
-    if (*c == '.') {
-      text += decimalSeparator;
-    } else {
-      text += *c == 'e' ? 'E' : *c;
-    }
-  }
+  AppendNumber(text, value, decimalSeparator);
   return text;
 }
 

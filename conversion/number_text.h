@@ -30,4 +30,7 @@ namespace degrees {
 // "1.5E-07"). `value` must be finite.
 [[nodiscard]] std::string FormatNumber(double value, std::string_view decimalSeparator);
 
+// FormatNumber's text appended to `text`, for callers that build a longer text around it.
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator);
+
 }  // namespace degrees

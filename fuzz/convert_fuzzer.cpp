@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -221,9 +222,22 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
     Fail("formatting what parsing gives back from the answer returns the same text", text,
          separator);
   }
+  // The C library's printf, in the "C" locale, rounds the rule's result to 15 digits on its own.
   const double exact = direction.rule(*reference);
-  if (std::fabs(*reread - exact) > 1e-14 * std::fabs(exact) + 1e-300) {
-    Fail("the answer is the rule's result to 15 digits", text, separator);
+  std::array<char, 64> printed{};
+  const int length = std::snprintf(printed.data(), printed.size(), "%.15G",  // NOLINT: reference
+                                   exact == 0.0 ? 0.0 : exact);
+  std::string expected;
+  for (const char c : std::string_view(printed.data(), static_cast<std::size_t>(length))) {
+    if (c == '.') {
+      expected += separator;
+    } else {
+      expected += c;
+    }
+  }
+  if (number != expected) {
+    Fail("the answer is the rule's result rounded to 15 digits, as printf rounds it", text,
+         separator);
   }
 }
 

@@ -46,6 +46,12 @@ const FormatRow kFormats[] = {
     {"exponent_has_two_digits", 1.5e-7, "1.5E-07"},
     {"negative_small_value", -1e-5, "-1E-05"},
     {"smallest_subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+    {"subnormal_keeps_fifteen_digits", 2.5e-323, "2.47032822920623E-323"},
+    {"tie_at_the_sixteenth_digit_rounds_up_to_even", 1234567890123455.0, "1.23456789012346E+15"},
+    {"tie_at_the_sixteenth_digit_rounds_down_to_even", 1234567890123465.0, "1.23456789012346E+15"},
+    {"noise_in_the_seventeenth_digit", 123456.78901234567, "123456.789012346"},
+    {"rounding_carries_through_nines", 0.9999999999999999, "1"},
+    {"rounding_carries_into_a_new_digit", 99999999999999.98, "100000000000000"},
 };
 
 class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, Separator>> {};
