@@ -1,14 +1,15 @@
 #include "window/form1.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QSpacerItem>
@@ -80,21 +81,26 @@ void KeepTitleInView(QMessageBox& message) {
   if (grid == nullptr) {
     return;
   }
-  QFont captionFont = message.font();
-  captionFont.setBold(true);
-  const int width =
-      QFontMetrics(captionFont).horizontalAdvance(message.windowTitle()) + kCaptionButtonsWidth;
+  // Captions are often bold, a little wider than the box's own font; measuring in a bold font
+  // would load a second face on the first dialog's path.
+  constexpr double kBoldWidening = 1.15;
+  const int titleWidth = message.fontMetrics().horizontalAdvance(message.windowTitle());
+  const int width = static_cast<int>(titleWidth * kBoldWidening) + kCaptionButtonsWidth;
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // The thermometer, from the copies built into the program at the sizes a caption bar and a task
 // switcher ask for; the desktop entry names the same icon in the theme.
+// They are read as PNG outright: a reader left to detect the format first loads and asks every
+// image format plugin installed, which costs more than the rest of start-up's own work.
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/" DEGREES_APP_ID ".png").arg(size),
-                 QSize(size, size));
+    QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" DEGREES_APP_ID ".png").arg(size),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
@@ -138,12 +144,16 @@ std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdStr
 void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
 
 ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
-  QMessageBox message(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(prompt), QMessageBox::Ok,
-                      this);
+  QMessageBox message(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(prompt),
+                      QMessageBox::NoButton, this);
   message.setTextFormat(Qt::PlainText);
   message.setTextInteractionFlags(Qt::TextSelectableByMouse);
-  message.setDefaultButton(QMessageBox::Ok);
-  message.setEscapeButton(QMessageBox::Ok);
+  // A plain OK button rather than the standard one: the standard button fetches its icon from
+  // the icon theme and decodes it through every image format plugin, two thirds of the first
+  // dialog's time.
+  QPushButton* ok = message.addButton(tr("OK"), QMessageBox::AcceptRole);
+  message.setDefaultButton(ok);
+  message.setEscapeButton(ok);
   KeepTitleInView(message);
   // exec() answers with Qt's own button value; OK is the only button and Escape or the close box
   // press it too, so every way of closing is the OK code.

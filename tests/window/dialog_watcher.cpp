@@ -27,12 +27,15 @@ SeenDialog Describe(QWidget* dialog) {
     seen.icon = box->icon();
     seen.textFormat = box->textFormat();
     seen.textInteraction = box->textInteractionFlags();
-    for (QAbstractButton* button : box->buttons()) {
-      seen.buttons.append(box->standardButton(button));
+    const QList<QAbstractButton*> buttons = box->buttons();
+    for (QAbstractButton* button : buttons) {
+      seen.buttonTexts.append(button->text());
+      seen.buttonRoles.append(box->buttonRole(button));
     }
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    seen.okIsDefault = ok != nullptr && box->defaultButton() == ok;
-    seen.okIsEscape = ok != nullptr && box->escapeButton() == ok;
+    if (!buttons.isEmpty()) {
+      seen.firstButtonIsDefault = box->defaultButton() == buttons.first();
+      seen.firstButtonIsEscape = box->escapeButton() == buttons.first();
+    }
   }
   return seen;
 }
@@ -84,8 +87,8 @@ void DialogWatcher::Close(QWidget* dialog) {
   QWidget* focused = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
   switch (closeBy_) {
     case CloseBy::OkClick:
-      if (box != nullptr && box->button(QMessageBox::Ok) != nullptr) {
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      if (box != nullptr && !box->buttons().isEmpty()) {
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
       }
       break;
     case CloseBy::EnterKey:

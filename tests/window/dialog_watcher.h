@@ -19,9 +19,11 @@ struct SeenDialog {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   Qt::TextFormat textFormat = Qt::AutoText;
   Qt::TextInteractionFlags textInteraction;
-  QList<QMessageBox::StandardButton> buttons;
-  bool okIsDefault = false;
-  bool okIsEscape = false;
+  QStringList buttonTexts;
+  QList<QMessageBox::ButtonRole> buttonRoles;
+  // Whether the first button is the one Enter and Escape press.
+  bool firstButtonIsDefault = false;
+  bool firstButtonIsEscape = false;
   bool isModal = false;
   QAccessible::Role accessibleRole = QAccessible::NoRole;
   QString accessibleName;

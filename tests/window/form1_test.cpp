@@ -319,9 +319,10 @@ class Form1Test : public QObject {
     QCOMPARE(dialog.text, prompt);
     QCOMPARE(dialog.textFormat, Qt::PlainText);
     QCOMPARE(dialog.icon, QMessageBox::NoIcon);
-    QCOMPARE(dialog.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QVERIFY(dialog.okIsDefault);
-    QVERIFY(dialog.okIsEscape);
+    QCOMPARE(dialog.buttonTexts, QStringList{QStringLiteral("OK")});
+    QCOMPARE(dialog.buttonRoles, QList<QMessageBox::ButtonRole>{QMessageBox::AcceptRole});
+    QVERIFY(dialog.firstButtonIsDefault);
+    QVERIFY(dialog.firstButtonIsEscape);
     QVERIFY(dialog.isModal);
     QVERIFY(dialog.textInteraction.testFlag(Qt::TextSelectableByMouse));
     QCOMPARE(dialog.accessibleRole, QAccessible::AlertMessage);
