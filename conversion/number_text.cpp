@@ -237,6 +237,9 @@ void RoundTo15Digits(DecimalDigits& decimal, double value) {
 }  // namespace
 
 void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
+  if (!std::isfinite(value)) {
+    return;  // no number text: conversions never get here with such a value
+  }
   const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
   DecimalDigits decimal;
   RoundTo15Digits(decimal, written);

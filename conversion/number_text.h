@@ -27,7 +27,7 @@ namespace degrees {
 // value ("212"); a leading minus for negative values and "0" for negative zero; no grouping.
 // Magnitudes whose decimal exponent after rounding is 15 or more, or below -4, are written in
 // scientific form with a capital E, a sign and at least two exponent digits ("1E+15",
-// "1.5E-07"). `value` must be finite.
+// "1.5E-07"). A value that is not finite has no number text and gives the empty text.
 [[nodiscard]] std::string FormatNumber(double value, std::string_view decimalSeparator);
 
 // FormatNumber's text appended to `text`, for callers that build a longer text around it.

@@ -66,5 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Spelling, FormattedNumber,
                                             ::testing::ValuesIn(kSeparators)),
                          testing::RowAndSeparatorName{});
 
+TEST(Spelling, ValueThatIsNotFiniteHasNoText) {
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), "."), "");
+  EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "."), "");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "."), "");
+}
+
 }  // namespace
 }  // namespace degrees
