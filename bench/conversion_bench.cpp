@@ -9,7 +9,7 @@
 namespace {
 
 void ConvertOneText(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
     auto answer = degrees::ConvertText(text, degrees::kCelsiusToFahrenheit, ".");
     benchmark::DoNotOptimize(answer);
   }

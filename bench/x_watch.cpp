@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
@@ -17,7 +16,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -155,7 +157,7 @@ class Watcher {
     return latency;
   }
 
-  void Stop() {
+  void Stop() const {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
@@ -200,8 +202,8 @@ class Watcher {
       return 0;
     }
     const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    const int perKeycode = mapping->keysyms_per_keycode;
-    for (int key = 0; key < count; ++key) {
+    const std::ptrdiff_t perKeycode = mapping->keysyms_per_keycode;
+    for (std::ptrdiff_t key = 0; key < count; ++key) {
       if (keysyms[key * perKeycode] == keysym) {
         return static_cast<xcb_keycode_t>(setup->min_keycode + key);
       }
@@ -265,13 +267,9 @@ class Watcher {
   }
 
   // True for a top-level window the program created.
-  bool IsProgramWindow(xcb_window_t window) {
-    for (const auto& [damage, damaged] : damages_) {
-      if (damaged == window) {
-        return true;
-      }
-    }
-    return false;
+  [[nodiscard]] bool IsProgramWindow(xcb_window_t window) const {
+    return std::ranges::any_of(damages_,
+                               [window](const auto& entry) { return entry.second == window; });
   }
 
   xcb_connection_t* connection_;

@@ -144,8 +144,8 @@ std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdStr
 void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
 
 ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
-  QMessageBox message(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(prompt),
-                      QMessageBox::NoButton, this);
+  QMessageBox message(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(prompt), QMessageBox::NoButton,
+                      this);
   message.setTextFormat(Qt::PlainText);
   message.setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A plain OK button rather than the standard one: the standard button fetches its icon from
