@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <string>
 #include <tuple>
 
@@ -127,6 +128,10 @@ TEST(Conversion, OtherLocalesSeparatorFailsInsteadOfReadingAsAnotherNumber) {
 TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
   EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, "."), std::nullopt);
   EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, "."), "212 degrees fahrenheit");
+  for (const int flag : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW}) {
+    std::feraiseexcept(flag);
+    EXPECT_EQ(ConvertText("212", kFahrenheitToCelsius, "."), "100 degrees Celsius");
+  }
 }
 
 }  // namespace
