@@ -15,7 +15,12 @@
 namespace degrees::testing {
 namespace {
 
-constexpr int kDialogs = 10'000;
+// 10,000 dialogs, or as many as DEGREES_SOAK_DIALOGS says, for watching memory over longer runs.
+int DialogCount() {
+  return qEnvironmentVariableIsSet("DEGREES_SOAK_DIALOGS")
+             ? qEnvironmentVariableIntValue("DEGREES_SOAK_DIALOGS")
+             : 10'000;
+}
 
 // The process's resident memory now, from the kernel's own count.
 qint64 ResidentKiB() {
@@ -54,6 +59,7 @@ class Form1SoakTest : public QObject {
 
  private slots:
   void ten_thousand_dialogs_print_ten_thousand_codes() {
+    const int dialogCount = DialogCount();
     DialogWatcher watcher;
     Form1 form;
     QVERIFY(ShowActive(form));
@@ -64,7 +70,7 @@ class Form1SoakTest : public QObject {
     double repaintAfterTen = 0;
 
     int dialogs = 0;
-    for (int step = 0; dialogs < kDialogs; ++step) {
+    for (int step = 0; dialogs < dialogCount; ++step) {
       QString expected;
       switch (step % 4) {
         case 0:
@@ -97,7 +103,7 @@ class Form1SoakTest : public QObject {
     }
 
     const int lineHeightTwips = form.fontMetrics().height() * 15;
-    QCOMPARE(form.TextPosition(), QPoint(0, kDialogs * lineHeightTwips));
+    QCOMPARE(form.TextPosition(), QPoint(0, dialogCount * lineHeightTwips));
     const double repaintAfterAll = RepaintMicroseconds(form);
     const qint64 residentAfter = ResidentKiB();
     // Printed straight to the output: Qt Test stops showing messages after the offscreen
@@ -107,7 +113,7 @@ class Form1SoakTest : public QObject {
               << "soak: VmRSS before " << residentBefore << " KiB, after " << residentAfter
               << " KiB\n"
               << "soak: one full repaint after 10 codes " << repaintAfterTen << " us, after "
-              << kDialogs << " codes " << repaintAfterAll << " us" << std::endl;
+              << dialogCount << " codes " << repaintAfterAll << " us" << std::endl;
   }
 };
 
