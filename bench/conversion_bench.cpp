@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/convert_text.h"
+#include "conversion/number_text.h"
 
 namespace {
 
@@ -24,6 +25,25 @@ BENCHMARK_CAPTURE(ConvertOneText, longest_box_of_digits, std::string(32767, '7')
 BENCHMARK_CAPTURE(ConvertOneText, rejected_letters, std::string("abc"));
 BENCHMARK_CAPTURE(ConvertOneText, rejected_trailing_letters, std::string("12abc"));
 BENCHMARK_CAPTURE(ConvertOneText, rejected_overflow, std::string("1e308"));
+
+// The parts of one conversion, to show where its time goes.
+void ParseOnly(benchmark::State& state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
+    auto value = degrees::ParseNumber("-273.15", ".");
+    benchmark::DoNotOptimize(value);
+  }
+}
+BENCHMARK(ParseOnly);
+
+void FormatOnly(benchmark::State& state) {
+  double value = -459.66999999999996;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
+    benchmark::DoNotOptimize(value);
+    auto text = degrees::FormatNumber(value, ".");
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(FormatOnly);
 
 }  // namespace
 
