@@ -93,7 +93,7 @@ void KeepTitleInView(QMessageBox& message) {
 // The thermometer, from the copies built into the program at the sizes a caption bar and a task
 // switcher ask for; the desktop entry names the same icon in the theme.
 // They are read as PNG outright: a reader left to detect the format first loads and asks every
-// image format plugin installed, which costs more than the rest of start-up's own work.
+// image format plugin installed, none of which start-up needs.
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64}) {
