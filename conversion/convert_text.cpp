@@ -6,31 +6,50 @@
 #include "conversion/number_text.h"
 
 namespace degrees {
+namespace {
 
-std::optional<std::string> ConvertText(std::string_view text, const ConversionDirection& direction,
-                                       std::string_view decimalSeparator) {
-  // Clearing the flags is slow next to the rest of a conversion, and they are nearly always
-  // clear already; only the three the check tests matter.
-  constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-  if (std::fetestexcept(kCheckedFlags) != 0) {
-    std::feclearexcept(kCheckedFlags);
-  }
+// The direction's rule applied to the number in the text, or nothing when the text is not one.
+std::optional<double> ApplyRule(std::string_view text, const ConversionDirection& direction,
+                                std::string_view decimalSeparator) {
   const std::optional<double> value = ParseNumber(text, decimalSeparator);
   if (!value) {
     return std::nullopt;
   }
-  // The compiler knows nothing of the flags and would move the rule's arithmetic past the test;
-  // a volatile store holds it in place. The finiteness test catches whatever the flags miss.
-  const volatile double heldResult = direction.rule(*value);
-  const double result = heldResult;
-  if (std::fetestexcept(kCheckedFlags) != 0 || !std::isfinite(result)) {
+  // The compiler knows nothing of the flags and would move the rule's arithmetic past their
+  // test; a volatile store holds it in place.
+  const volatile double result = direction.rule(*value);
+  return result;
+}
+
+}  // namespace
+
+std::optional<std::string> ConvertText(std::string_view text, const ConversionDirection& direction,
+                                       std::string_view decimalSeparator) {
+  // Only the conversion's own flags may decide, but the flags are sticky, and clearing or testing
+  // them costs as much as reading the number. They are nearly always clear, so the conversion
+  // runs first and tests them once; when one is raised, by this conversion or by earlier work,
+  // they are cleared and the conversion runs again on clear flags.
+  constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  std::optional<double> result = ApplyRule(text, direction, decimalSeparator);
+  if (!result) {
+    return std::nullopt;
+  }
+  if (std::fetestexcept(kCheckedFlags) != 0) {
+    std::feclearexcept(kCheckedFlags);
+    result = ApplyRule(text, direction, decimalSeparator);
+    if (std::fetestexcept(kCheckedFlags) != 0) {
+      return std::nullopt;
+    }
+  }
+  // The finiteness test catches whatever the flags miss.
+  if (!std::isfinite(*result)) {
     return std::nullopt;
   }
   // Room for the longest number and the suffix, so the answer is allocated once.
   constexpr std::size_t kLongestNumber = 32;
   std::string answer;
   answer.reserve(kLongestNumber + direction.suffix.size());
-  AppendNumber(answer, result, decimalSeparator);
+  AppendNumber(answer, *result, decimalSeparator);
   answer += direction.suffix;
   return answer;
 }

@@ -182,7 +182,8 @@ void WriteScientific(DecimalDigits& decimal, double value, std::optional<int> pr
                         .ptr;
   decimal.negative = *begin == '-';
   char* first = begin + (decimal.negative ? 1 : 0);
-  char* exponent = std::find(first, end, 'e');
+  // The exponent has a sign and two or three digits.
+  char* exponent = end[-4] == 'e' ? end - 4 : end - 5;
   if (first[1] == '.') {
     first[1] = first[0];
     ++first;
@@ -217,21 +218,24 @@ void RoundTo15Digits(DecimalDigits& decimal, double value) {
     WriteScientific(decimal, value, kExactPrecision);
     return;
   }
-  const bool roundUp = decimal.digits[kSignificantDigits] >= '5';
-  decimal.count = kSignificantDigits;
-  if (roundUp) {
-    std::size_t position = kSignificantDigits;
-    while (position > 0 && decimal.digits[position - 1] == '9') {
-      decimal.digits[--position] = '0';
-    }
-    if (position == 0) {
-      decimal.digits[0] = '1';
-      ++decimal.exponent;
-    } else {
-      ++decimal.digits[position - 1];
-    }
+  if (decimal.digits[kSignificantDigits] < '5') {
+    decimal.count = kSignificantDigits;
+    decimal.DropTrailingZeros();
+    return;
   }
-  decimal.DropTrailingZeros();
+  // Rounding up carries through the nines, which become trailing zeros and are dropped.
+  std::size_t position = kSignificantDigits;
+  while (position > 0 && decimal.digits[position - 1] == '9') {
+    --position;
+  }
+  if (position == 0) {
+    decimal.digits[0] = '1';
+    decimal.count = 1;
+    ++decimal.exponent;
+  } else {
+    ++decimal.digits[position - 1];
+    decimal.count = position;
+  }
 }
 
 }  // namespace
