@@ -1,10 +1,14 @@
 // Times one full repaint of the window after 10 and after 100,000 printed codes, on whatever
 // platform Qt is given. Prints key=value lines, in microseconds.
+//
+// Two windows, one with each count, are repainted in turn, so that both medians are taken over
+// the same stretch of time and a machine that slows down or speeds up meanwhile moves both alike.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <vector>
 
@@ -12,37 +16,58 @@
 
 namespace {
 
-double MedianRepaintMicroseconds(QWidget& window) {
-  constexpr int kRepaints = 201;
+// A window with some number of printed codes, and the times of its repaints.
+struct Subject {
+  explicit Subject(int codeCount) : codes(codeCount) {}
+  int codes;
+  degrees::Form1 form;
   std::vector<qint64> times;
-  times.reserve(kRepaints);
-  for (int i = 0; i < kRepaints; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    window.repaint();
-    times.push_back(timer.nsecsElapsed());
-  }
-  std::nth_element(times.begin(), times.begin() + kRepaints / 2, times.end());
-  return static_cast<double>(times[kRepaints / 2]) / 1000.0;
+};
+
+qint64 RepaintNanoseconds(QWidget& window) {
+  QElapsedTimer timer;
+  timer.start();
+  window.repaint();
+  return timer.nsecsElapsed();
+}
+
+double MedianMicroseconds(std::vector<qint64>& times) {
+  const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+  std::nth_element(times.begin(), middle, times.end());
+  return static_cast<double>(*middle) / 1000.0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  degrees::Form1 form;
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) {
-    std::cerr << "repaint_bench: the window was not shown\n";
-    return 1;
-  }
-  int printed = 0;
-  for (const int codes : {10, 100'000}) {
-    for (; printed < codes; ++printed) {
-      form.PrintCode(1);
+  Subject few(10);
+  Subject many(100'000);
+  std::array<Subject*, 2> order{&few, &many};
+  for (Subject* subject : order) {
+    subject->form.move(subject == &few ? 0 : 300, 0);
+    subject->form.show();
+    if (!QTest::qWaitForWindowExposed(&subject->form)) {
+      std::cerr << "repaint_bench: the window was not shown\n";
+      return 1;
     }
-    QCoreApplication::processEvents();
-    std::cout << "repaint_" << codes << "_us=" << MedianRepaintMicroseconds(form) << '\n';
+    for (int printed = 0; printed < subject->codes; ++printed) {
+      subject->form.PrintCode(1);
+    }
+  }
+  QCoreApplication::processEvents();
+
+  constexpr int kRounds = 401;
+  for (int round = 0; round < kRounds; ++round) {
+    for (Subject* subject : order) {
+      subject->times.push_back(RepaintNanoseconds(subject->form));
+    }
+    // Neither window always follows the other's flush to the screen.
+    std::swap(order[0], order[1]);
+  }
+  for (Subject* subject : {&few, &many}) {
+    std::cout << "repaint_" << subject->codes << "_us=" << MedianMicroseconds(subject->times)
+              << '\n';
   }
   return 0;
 }

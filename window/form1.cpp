@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QRect>
 #include <QSpacerItem>
+#include <QStaticText>
 #include <QString>
 #include <algorithm>
 
 #include "conversion/command_procedures.h"
+#include "window/icon_pixels.h"
 
 namespace degrees {
 namespace {
@@ -90,17 +92,16 @@ void KeepTitleInView(QMessageBox& message) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// The thermometer, from the copies built into the program at the sizes a caption bar and a task
-// switcher ask for; the desktop entry names the same icon in the theme.
-// They are read as PNG outright: a reader left to detect the format first loads and asks every
-// image format plugin installed, none of which start-up needs.
+// The thermometer, at the sizes a caption bar and a task switcher ask for; the desktop entry
+// names the same icon in the theme. The pixels are built in ready to use: reading a PNG would
+// first look through every image format plugin installed, which costs more than building the
+// rest of the window.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/" DEGREES_APP_ID ".png").arg(size),
-                        "png");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  for (const IconPixels& pixels : ProgramIconPixels()) {
+    const QImage image(pixels.rgba.data(), pixels.size, pixels.size,
+                       QImage::Format_RGBA8888_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -186,10 +187,23 @@ void Form1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
   for (int line = firstLine; line <= lastLine; ++line) {
-    const QRect lineArea(0, line * lineHeightPixels_, width(), lineHeightPixels_);
-    painter.drawText(lineArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::number(printedCodes_[static_cast<std::size_t>(line)]));
+    painter.drawStaticText(QPoint(0, line * lineHeightPixels_),
+                           CodeText(printedCodes_[static_cast<std::size_t>(line)]));
   }
+}
+
+const QStaticText& Form1::CodeText(ResultCode code) {
+  // Every dialog closes with the same code, so this holds one text; the cap only keeps it small
+  // whatever codes come.
+  constexpr std::size_t kMostCodeTexts = 64;
+  auto found = codeTexts_.find(code);
+  if (found == codeTexts_.end()) {
+    if (codeTexts_.size() >= kMostCodeTexts) {
+      codeTexts_.clear();
+    }
+    found = codeTexts_.emplace(code, QStaticText(QString::number(code))).first;
+  }
+  return found->second;
 }
 
 QLineEdit* Form1::BoxControl(Box box) const { return box == Box::Text1 ? text1_ : text3_; }

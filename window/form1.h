@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QStaticText>
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "conversion/window_services.h"
@@ -36,6 +38,8 @@ class Form1 final : public QWidget, public WindowServices {
 
  private:
   [[nodiscard]] QLineEdit* BoxControl(Box box) const;
+  // The laid-out text of a printed code, laid out once.
+  const QStaticText& CodeText(ResultCode code);
 
   QLineEdit* text1_;
   QLineEdit* text3_;
@@ -44,6 +48,9 @@ class Form1 final : public QWidget, public WindowServices {
   // One line of printed text in the window's font, fixed when the window is built.
   int lineHeightPixels_;
   std::vector<ResultCode> printedCodes_;
+  // The printed codes laid out as text, by code: drawing a laid-out text costs a fraction of
+  // laying it out again, which made repaints slower the more lines the window held.
+  std::unordered_map<ResultCode, QStaticText> codeTexts_;
 };
 
 }  // namespace degrees

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -55,10 +56,27 @@ class Form1Test : public QObject {
     QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
     QVERIFY(form.findChildren<QStatusBar*>().isEmpty());
     QVERIFY(form.minimumSize() != form.maximumSize());
-    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
-    QVERIFY(iconSizes.contains(QSize(16, 16)));
-    QVERIFY(iconSizes.contains(QSize(64, 64)));
-    QVERIFY(!form.windowIcon().pixmap(16).isNull());
+  }
+
+  // The window's built-in icon is made from the installed PNG icons at build time; a channel or
+  // premultiplication mix-up there would show a wrongly coloured icon.
+  void window_icon_is_the_installed_icon_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64}) {
+      QTest::newRow(QStringLiteral("%1x%1").arg(size).toLatin1().constData()) << size;
+    }
+  }
+
+  void window_icon_is_the_installed_icon() {
+    QFETCH(int, size);
+    Form1 form;
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(size, size)));
+    const QImage shown = form.windowIcon().pixmap(size).toImage();
+    const QImage installed(
+        QStringLiteral(DEGREES_ICON_DIR "/%1x%1/apps/" DEGREES_APP_ID ".png").arg(size), "PNG");
+    QVERIFY(!installed.isNull());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
 
   void control_is_placed_data() {
@@ -390,6 +408,35 @@ class Form1Test : public QObject {
     // Nothing but the margin changed: every control looks as it did.
     const QRect controls(24, 0, form.width() - 24, form.height());
     QCOMPARE(printed.copy(controls), blank.copy(controls));
+  }
+
+  // Codes are drawn from texts kept by code; many different codes must not mix them up. Each
+  // line must look as the same code does printed alone in a new window.
+  void each_printed_code_shows_its_own_number() {
+    Form1 form;
+    constexpr int kDifferentCodes = 150;
+    const int lineHeight = form.fontMetrics().height();
+    form.resize(form.width(), 2 * kDifferentCodes * lineHeight);
+    QVERIFY(ShowActive(form));
+    for (int pass = 0; pass < 2; ++pass) {
+      for (ResultCode code = 0; code < kDifferentCodes; ++code) {
+        form.PrintCode(code);
+      }
+    }
+    const auto marginLine = [lineHeight](const QImage& image, int index) {
+      const qreal scale = image.devicePixelRatio();
+      return image.copy(
+          QRectF(0, index * lineHeight * scale, 24 * scale, lineHeight * scale).toRect());
+    };
+    const QImage printed = Snapshot(form);
+    for (ResultCode code = 0; code < kDifferentCodes; ++code) {
+      Form1 alone;
+      alone.PrintCode(code);
+      const QImage expected = marginLine(Snapshot(alone), 0);
+      QVERIFY2(marginLine(printed, code) == expected, qPrintable(QString::number(code)));
+      QVERIFY2(marginLine(printed, code + kDifferentCodes) == expected,
+               qPrintable(QString::number(code)));
+    }
   }
 
   void clear_leaves_printed_codes_and_the_text_position() {
