@@ -26,12 +26,13 @@ std::optional<double> ApplyRule(std::string_view text, const ConversionDirection
 std::optional<std::string> ConvertText(std::string_view text, const ConversionDirection& direction,
                                        std::string_view decimalSeparator) {
   // Only the conversion's own flags may decide, but the flags are sticky, and clearing or testing
-  // them costs as much as reading the number. They are nearly always clear, so the conversion
-  // runs first and tests them once; when one is raised, by this conversion or by earlier work,
-  // they are cleared and the conversion runs again on clear flags.
+  // them costs as much as reading the number. A result that is not finite fails whatever the
+  // flags say. Otherwise they are nearly always clear, so they are tested once, after the rule;
+  // when one is raised, by this conversion or by earlier work, they are cleared and the
+  // conversion runs again on clear flags.
   constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   std::optional<double> result = ApplyRule(text, direction, decimalSeparator);
-  if (!result) {
+  if (!result || !std::isfinite(*result)) {
     return std::nullopt;
   }
   if (std::fetestexcept(kCheckedFlags) != 0) {
@@ -40,10 +41,6 @@ std::optional<std::string> ConvertText(std::string_view text, const ConversionDi
     if (std::fetestexcept(kCheckedFlags) != 0) {
       return std::nullopt;
     }
-  }
-  // The finiteness test catches whatever the flags miss.
-  if (!std::isfinite(*result)) {
-    return std::nullopt;
   }
   // Room for the longest number and the suffix, so the answer is allocated once.
   constexpr std::size_t kLongestNumber = 32;

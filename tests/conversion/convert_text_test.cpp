@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -131,6 +133,32 @@ TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
   for (const int flag : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW}) {
     std::feraiseexcept(flag);
     EXPECT_EQ(ConvertText("212", kFahrenheitToCelsius, "."), "100 degrees Celsius");
+  }
+}
+
+// Rules that raise one of the tested flags but still give a finite number: only the flags can
+// fail these conversions.
+double DividesByZeroToAFiniteResult(double value) {
+  const volatile double zero = value - value;
+  return std::atan(1.0 / zero);
+}
+double OverflowsToAFiniteResult(double value) {
+  const volatile double huge = 1e308;
+  return std::atan(huge * (value + 10.0));
+}
+double ComparesNotANumber(double value) {
+  const volatile double notANumber = std::numeric_limits<double>::quiet_NaN();
+  return notANumber < value ? 1.0 : 2.0;
+}
+
+TEST(Conversion, FlagRaisedByTheRuleFailsItEvenWithAFiniteResult) {
+  for (double (*rule)(double) :
+       {&DividesByZeroToAFiniteResult, &OverflowsToAFiniteResult, &ComparesNotANumber}) {
+    ASSERT_TRUE(std::isfinite(rule(1.0)));
+    const ConversionDirection direction{Box::Text1, rule, " degrees"};
+    EXPECT_EQ(ConvertText("1", direction, "."), std::nullopt);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(ConvertText("1", direction, "."), std::nullopt);
   }
 }
 
