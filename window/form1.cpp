@@ -16,6 +16,7 @@
 #include <QStaticText>
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 #include "conversion/command_procedures.h"
 #include "window/icon_pixels.h"
@@ -201,7 +202,9 @@ const QStaticText& Form1::CodeText(ResultCode code) {
     if (codeTexts_.size() >= kMostCodeTexts) {
       codeTexts_.clear();
     }
-    found = codeTexts_.emplace(code, QStaticText(QString::number(code))).first;
+    QStaticText text(QString::number(code));
+    text.setTextFormat(Qt::PlainText);
+    found = codeTexts_.emplace(code, std::move(text)).first;
   }
   return found->second;
 }
