@@ -11,10 +11,7 @@
 
 namespace {
 
-struct Icon {
-  int size = 0;
-  std::string name;
-};
+std::string ArrayName(int size) { return "kPixels" + std::to_string(size); }
 
 // The image's pixels as a C++ array, sixteen bytes to a line.
 std::string ArrayOf(const QImage& image, const std::string& name) {
@@ -42,7 +39,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   std::string arrays;
-  std::vector<Icon> icons;
+  std::vector<int> sizes;
   for (std::size_t index = 1; index < arguments.size(); ++index) {
     const QImage image(QString::fromStdString(arguments[index]), "PNG");
     if (image.isNull() || image.width() != image.height()) {
@@ -51,22 +48,21 @@ int main(int argc, char* argv[]) {
     }
     // Byte order, not word order, so the pixels read the same on any machine.
     const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    const Icon icon{pixels.width(), "kPixels" + std::to_string(pixels.width())};
-    arrays += ArrayOf(pixels, icon.name);
-    icons.push_back(icon);
+    arrays += ArrayOf(pixels, ArrayName(pixels.width()));
+    sizes.push_back(pixels.width());
   }
 
-  std::string sizes;
-  for (const Icon& icon : icons) {
-    sizes += "    IconPixels{" + std::to_string(icon.size) + ", " + icon.name + "},\n";
+  std::string entries;
+  for (const int size : sizes) {
+    entries += "    IconPixels{" + std::to_string(size) + ", " + ArrayName(size) + "},\n";
   }
   std::ofstream output(arguments[0], std::ios::binary | std::ios::trunc);
   output << "// Made by pixels_from_png from the program's PNG icons when the program is built.\n"
             "#include <array>\n\n"
             "#include \"window/icon_pixels.h\"\n\n"
             "namespace degrees {\nnamespace {\n\n"
-         << arrays << "\nconstexpr std::array<IconPixels, " << icons.size() << "> kSizes{\n"
-         << sizes
+         << arrays << "\nconstexpr std::array<IconPixels, " << sizes.size() << "> kSizes{\n"
+         << entries
          << "};\n\n}  // namespace\n\n"
             "std::span<const IconPixels> ProgramIconPixels() { return kSizes; }\n\n"
             "}  // namespace degrees\n";
