@@ -20,7 +20,7 @@ namespace {
 struct Subject {
   explicit Subject(int codeCount) : codes(codeCount) {}
   int codes;
-  degrees::Form1 form;
+  degrees::Form1 form{QLocale::c()};
   std::vector<qint64> times;
 };
 

@@ -1,9 +1,17 @@
 # Where `cmake --install` puts the program and what a desktop needs to list, launch and show it.
 include(GNUInstallDirs)
 
+# The man page and the AppStream metainfo carry the version of project() and the date of the
+# changelog's first entry, filled in here so that neither is written twice.
+set(generated_data ${CMAKE_BINARY_DIR}/data)
+configure_file(data/degrees.1.in ${generated_data}/degrees.1 @ONLY)
+configure_file(data/${DEGREES_APP_ID}.metainfo.xml.in ${generated_data}/${DEGREES_APP_ID}.metainfo.xml
+               @ONLY)
+
 install(TARGETS degrees RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${DEGREES_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${DEGREES_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${generated_data}/${DEGREES_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # Man pages and Debian changelogs are installed compressed, without a timestamp inside.
@@ -11,14 +19,15 @@ function(install_gzipped source destination name)
   set(gzipped ${CMAKE_BINARY_DIR}/gz/${name}.gz)
   add_custom_command(OUTPUT ${gzipped}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
-    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/${source} > ${gzipped}
-    DEPENDS ${PROJECT_SOURCE_DIR}/${source} VERBATIM)
+    COMMAND gzip -9 -n -c ${source} > ${gzipped}
+    DEPENDS ${source} VERBATIM)
   add_custom_target(gzip_${name} ALL DEPENDS ${gzipped})
   install(FILES ${gzipped} DESTINATION ${destination})
 endfunction()
 
-install_gzipped(data/degrees.1 ${CMAKE_INSTALL_MANDIR}/man1 degrees.1)
-install_gzipped(packaging/debian/changelog ${CMAKE_INSTALL_DOCDIR} changelog.Debian)
+install_gzipped(${generated_data}/degrees.1 ${CMAKE_INSTALL_MANDIR}/man1 degrees.1)
+install_gzipped(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${CMAKE_INSTALL_DOCDIR}
+                changelog.Debian)
 install(FILES packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME degrees)
@@ -29,8 +38,12 @@ if(DEGREES_TESTS)
   add_test(NAME desktop_entry_is_valid
     COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/data/${DEGREES_APP_ID}.desktop)
   add_test(NAME appstream_metainfo_is_valid
-    COMMAND ${APPSTREAMCLI} validate --no-net ${PROJECT_SOURCE_DIR}/data/${DEGREES_APP_ID}.metainfo.xml)
+    COMMAND ${APPSTREAMCLI} validate --no-net ${generated_data}/${DEGREES_APP_ID}.metainfo.xml)
   # Both validators pass files with warnings; a warning fails here too.
   set_tests_properties(desktop_entry_is_valid appstream_metainfo_is_valid PROPERTIES
     FAIL_REGULAR_EXPRESSION "error|warning|[EW]: ")
+  # project() holds the version; the Debian changelog must describe that same release.
+  add_test(NAME changelog_describes_the_project_version
+    COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+            -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/ReleaseInfo.cmake)
 endif()

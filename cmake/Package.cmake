@@ -8,7 +8,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${DEGREES_RELEASE_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Degrees developers <degrees@degreesapp.github.io>")
@@ -25,12 +25,23 @@ significant digits.
 Numbers are read and written with the decimal separator of the user's
 locale. The window works from the keyboard and with screen readers.")
 
+# Every timestamp in the archive is SOURCE_DATE_EPOCH, which CPack honours; when the builder sets
+# none, the changelog's date stands in, so that two builds of one source give the same bytes.
+set(DEGREES_SOURCE_DATE_EPOCH ${DEGREES_RELEASE_EPOCH})
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in
+               ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
+
 include(CPack)
 
-# Builds the package, then checks it as a user would get it: lintian, and the program started
-# from the unpacked files on an X server. Nothing is installed into the system.
+# Checks the package that `cpack` built as a user would get it: lintian, and the program started
+# from the unpacked files on an X server; and that a second build of the same sources, at another
+# path and another time, gives the same bytes. Nothing is installed into the system.
 if(DEGREES_PACKAGE_CHECK)
   add_test(NAME debian_package
     COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${CMAKE_BINARY_DIR})
-  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+  add_test(NAME debian_package_is_reproducible
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-reproducible ${PROJECT_SOURCE_DIR}
+            ${CMAKE_BINARY_DIR})
+  set_tests_properties(debian_package debian_package_is_reproducible PROPERTIES TIMEOUT 600)
 endif()

@@ -1,5 +1,11 @@
 #include "conversion/temperature_rules.h"
 
+// Every answer depends on each step being rounded as IEEE 754 says; fast-math lets the compiler
+// reorder, fuse and drop steps, whatever flags brought it in.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "fast-math changes the answers; build without it"
+#endif
+
 namespace degrees {
 namespace {
 

@@ -109,11 +109,11 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent),
       text1_(MakeBox(this, "Text1", kText1Place)),
       text3_(MakeBox(this, "Text3", kText3Place)),
-      decimalSeparator_(QLocale::system().decimalPoint().toStdString()),
+      decimalSeparator_(locale.decimalPoint().toStdString()),
       lineHeightPixels_(fontMetrics().height()) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());

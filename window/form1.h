@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QPoint>
 #include <QStaticText>
 #include <QWidget>
@@ -23,7 +24,8 @@ class Form1 final : public QWidget, public WindowServices {
   Q_OBJECT
 
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  // Numbers in the boxes and the answers are read and written as `locale` writes them.
+  explicit Form1(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
 
   [[nodiscard]] std::string GetBoxText(Box box) override;
   void SetBoxText(Box box, std::string_view text) override;
@@ -43,7 +45,7 @@ class Form1 final : public QWidget, public WindowServices {
 
   QLineEdit* text1_;
   QLineEdit* text3_;
-  // The user's decimal separator, read once at start-up, as UTF-8.
+  // The locale's decimal separator, read once when the window is built, as UTF-8.
   std::string decimalSeparator_;
   // One line of printed text in the window's font, fixed when the window is built.
   int lineHeightPixels_;

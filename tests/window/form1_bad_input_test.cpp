@@ -69,7 +69,7 @@ class Form1BadInputTest : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, prompt);
     DialogWatcher watcher;
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     auto* control = Find<QLineEdit>(form, box);
 

@@ -18,7 +18,7 @@ class Form1FaultTest : public QObject {
   void dialog_taken_away_by_someone_else_still_ends_in_one_code() {
     DialogWatcher watcher;
     watcher.SetCloseBy(CloseBy::HideBySomeoneElse);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
 
@@ -33,7 +33,7 @@ class Form1FaultTest : public QObject {
   // exec() returns at once. Must stay the last test, since nothing undoes the quit.
   void dialog_that_cannot_run_does_not_hang_the_window() {
     DialogWatcher watcher;
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
     QCoreApplication::quit();

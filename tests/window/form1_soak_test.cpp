@@ -61,7 +61,7 @@ class Form1SoakTest : public QObject {
   void ten_thousand_dialogs_print_ten_thousand_codes() {
     const int dialogCount = DialogCount();
     DialogWatcher watcher;
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     auto* command1 = Find<QPushButton>(form, "Command1");
     auto* command2 = Find<QPushButton>(form, "Command2");

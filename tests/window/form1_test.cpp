@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -48,7 +49,7 @@ class Form1Test : public QObject {
   }
 
   void window_has_its_caption_and_client_size() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Whats the Dovrane?"));
@@ -69,7 +70,7 @@ class Form1Test : public QObject {
 
   void window_icon_is_the_installed_icon() {
     QFETCH(int, size);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(size, size)));
     const QImage shown = form.windowIcon().pixmap(size).toImage();
     const QImage installed(
@@ -113,7 +114,7 @@ class Form1Test : public QObject {
     QFETCH(QString, kind);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     auto* control = Find<QWidget>(form, name);
@@ -131,7 +132,7 @@ class Form1Test : public QObject {
   }
 
   void controls_stay_put_when_the_window_is_resized() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     QList<QRect> before;
     const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -148,7 +149,7 @@ class Form1Test : public QObject {
   }
 
   void focus_starts_in_the_celsius_box() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(form, "Text1"));
@@ -167,7 +168,7 @@ class Form1Test : public QObject {
   void tab_cycles_through_boxes_and_buttons() {
     QFETCH(int, key);
     QFETCH(QStringList, visited);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     QStringList actual;
@@ -179,7 +180,7 @@ class Form1Test : public QObject {
   }
 
   void labels_take_no_focus_and_no_button_is_the_default() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     for (const QLabel* label : form.findChildren<QLabel*>()) {
@@ -209,7 +210,7 @@ class Form1Test : public QObject {
   void enter_or_escape_in_a_box_clicks_nothing() {
     QFETCH(QString, box);
     QFETCH(int, key);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
     form.SetBoxText(Box::Text3, "212");
@@ -246,7 +247,7 @@ class Form1Test : public QObject {
     QFETCH(QString, button);
     QFETCH(Action, action);
     QFETCH(QString, prompt);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
     form.SetBoxText(Box::Text3, "212");
@@ -266,63 +267,77 @@ class Form1Test : public QObject {
   }
 
   void dialog_shows_data() {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text3");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
 
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
     const QString answer = QStringLiteral("The answer is...");
     const QString error = QStringLiteral("ERROR");
     const QString notANumber = QStringLiteral("Please enter a number");
-    QTest::newRow("boiling_to_fahrenheit") << "100"
+    QTest::newRow("boiling_to_fahrenheit") << c << "100"
                                            << ""
                                            << "Command1" << answer << "212 degrees fahrenheit";
-    QTest::newRow("body_to_fahrenheit") << "37"
+    QTest::newRow("body_to_fahrenheit") << c << "37"
                                         << ""
                                         << "Command1" << answer << "98.6 degrees fahrenheit";
     QTest::newRow("absolute_zero_to_fahrenheit")
-        << "-273.15"
+        << c << "-273.15"
         << ""
         << "Command1" << answer << "-459.67 degrees fahrenheit";
-    QTest::newRow("boiling_to_celsius") << ""
+    QTest::newRow("boiling_to_celsius") << c << ""
                                         << "212"
                                         << "Command2" << answer << "100 degrees Celsius";
     QTest::newRow("zero_fahrenheit_to_celsius")
-        << ""
+        << c << ""
         << "0"
         << "Command2" << answer << "-17.7777777777778 degrees Celsius";
-    QTest::newRow("blanks_around_a_number") << "  100  "
+    QTest::newRow("blanks_around_a_number") << c << "  100  "
                                             << ""
                                             << "Command1" << answer << "212 degrees fahrenheit";
-    QTest::newRow("empty_celsius_box_ignores_the_other_box") << ""
+    QTest::newRow("empty_celsius_box_ignores_the_other_box") << c << ""
                                                              << "212"
                                                              << "Command1" << error << notANumber;
     QTest::newRow("empty_fahrenheit_box_ignores_the_other_box")
-        << "100"
+        << c << "100"
         << ""
         << "Command2" << error << notANumber;
-    QTest::newRow("letters") << "abc"
+    QTest::newRow("letters") << c << "abc"
                              << ""
                              << "Command1" << error << notANumber;
-    QTest::newRow("blanks_only") << ""
+    QTest::newRow("blanks_only") << c << ""
                                  << "   "
                                  << "Command2" << error << notANumber;
-    QTest::newRow("comma_under_full_stop_locale") << "1,25"
+    QTest::newRow("comma_under_full_stop_locale") << c << "1,25"
                                                   << ""
                                                   << "Command1" << error << notANumber;
-    QTest::newRow("overflow") << "1e308"
+    QTest::newRow("overflow") << c << "1e308"
                               << ""
                               << "Command1" << error << notANumber;
+    QTest::newRow("german_comma_fahrenheit") << german << ""
+                                             << "98,6"
+                                             << "Command2" << answer << "37 degrees Celsius";
+    QTest::newRow("german_comma_in_the_answer")
+        << german << "-273,15"
+        << ""
+        << "Command1" << answer << "-459,67 degrees fahrenheit";
+    QTest::newRow("german_full_stop_is_not_a_number") << german << ""
+                                                      << "98.6"
+                                                      << "Command2" << error << notANumber;
   }
 
   void dialog_shows() {
+    QFETCH(QLocale, locale);
     QFETCH(QString, text1);
     QFETCH(QString, text3);
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QString, prompt);
-    Form1 form;
+    Form1 form(locale);
     QVERIFY(ShowActive(form));
     QTest::keyClicks(Find<QLineEdit>(form, "Text1"), text1);
     QTest::keyClicks(Find<QLineEdit>(form, "Text3"), text3);
@@ -361,7 +376,7 @@ class Form1Test : public QObject {
 
   void every_way_of_closing_the_dialog_gives_the_ok_code() {
     QFETCH(CloseBy, closeBy);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     watcher_->SetCloseBy(closeBy);
 
@@ -374,7 +389,7 @@ class Form1Test : public QObject {
   }
 
   void codes_stand_one_under_the_other_down_the_left_margin() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
     auto* command1 = Find<QPushButton>(form, "Command1");
@@ -413,7 +428,7 @@ class Form1Test : public QObject {
   // Codes are drawn from texts kept by code; many different codes must not mix them up. Each
   // line must look as the same code does printed alone in a new window.
   void each_printed_code_shows_its_own_number() {
-    Form1 form;
+    Form1 form(QLocale::c());
     constexpr int kDifferentCodes = 150;
     const int lineHeight = form.fontMetrics().height();
     form.resize(form.width(), 2 * kDifferentCodes * lineHeight);
@@ -430,7 +445,7 @@ class Form1Test : public QObject {
     };
     const QImage printed = Snapshot(form);
     for (ResultCode code = 0; code < kDifferentCodes; ++code) {
-      Form1 alone;
+      Form1 alone(QLocale::c());
       alone.PrintCode(code);
       const QImage expected = marginLine(Snapshot(alone), 0);
       QVERIFY2(marginLine(printed, code) == expected, qPrintable(QString::number(code)));
@@ -440,7 +455,7 @@ class Form1Test : public QObject {
   }
 
   void clear_leaves_printed_codes_and_the_text_position() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
     auto* command1 = Find<QPushButton>(form, "Command1");
@@ -466,7 +481,7 @@ class Form1Test : public QObject {
   }
 
   void clear_with_empty_boxes_changes_nothing_visible() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     auto* command3 = Find<QPushButton>(form, "Command3");
     command3->setFocus();
@@ -480,7 +495,7 @@ class Form1Test : public QObject {
   }
 
   void printed_codes_survive_a_repaint() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "0");
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
@@ -508,7 +523,7 @@ class Form1Test : public QObject {
   }
 
   void typed_text_is_read_whole_and_untrimmed() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     QTest::keyClicks(Find<QLineEdit>(form, "Text1"), QStringLiteral("  98.6 °C "));
@@ -518,7 +533,7 @@ class Form1Test : public QObject {
   }
 
   void set_box_text_shows_at_once() {
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     form.SetBoxText(Box::Text3, " ünï ");
@@ -553,7 +568,7 @@ class Form1Test : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    Form1 form;
+    Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
     QAccessibleInterface* accessible =
