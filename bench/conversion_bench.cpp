@@ -5,13 +5,25 @@
 #include <string>
 
 #include "conversion/convert_text.h"
+#include "conversion/number_symbols.h"
 #include "conversion/number_text.h"
 
 namespace {
 
+const degrees::NumberSymbols kC;
+const degrees::NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
+
 void ConvertOneText(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
-    auto answer = degrees::ConvertText(text, degrees::kCelsiusToFahrenheit, ".");
+    auto answer = degrees::ConvertText(text, degrees::kCelsiusToFahrenheit, kC);
+    benchmark::DoNotOptimize(answer);
+  }
+}
+
+// A Persian session: the locale's own digits and separator read, and written in the answer.
+void ConvertOneOwnDigitsText(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
+    auto answer = degrees::ConvertText(text, degrees::kCelsiusToFahrenheit, kPersian);
     benchmark::DoNotOptimize(answer);
   }
 }
@@ -25,11 +37,14 @@ BENCHMARK_CAPTURE(ConvertOneText, longest_box_of_digits, std::string(32767, '7')
 BENCHMARK_CAPTURE(ConvertOneText, rejected_letters, std::string("abc"));
 BENCHMARK_CAPTURE(ConvertOneText, rejected_trailing_letters, std::string("12abc"));
 BENCHMARK_CAPTURE(ConvertOneText, rejected_overflow, std::string("1e308"));
+BENCHMARK_CAPTURE(ConvertOneText, pasted_with_line_end, std::string("100\r\n"));
+BENCHMARK_CAPTURE(ConvertOneOwnDigitsText, persian_decimal,
+                  std::string("\u200E\u2212\u06F2\u06F7\u06F3\u066B\u06F1\u06F5"));
 
 // The parts of one conversion, to show where its time goes.
 void ParseOnly(benchmark::State& state) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
-    auto value = degrees::ParseNumber("-273.15", ".");
+    auto value = degrees::ParseNumber("-273.15", kC);
     benchmark::DoNotOptimize(value);
   }
 }
@@ -39,7 +54,7 @@ void FormatOnly(benchmark::State& state) {
   double value = -459.66999999999996;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
     benchmark::DoNotOptimize(value);
-    auto text = degrees::FormatNumber(value, ".");
+    auto text = degrees::FormatNumber(value, kC);
     benchmark::DoNotOptimize(text);
   }
 }

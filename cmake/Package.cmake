@@ -22,8 +22,9 @@ each with its own Convert button. The answer appears in a message dialog,
 exact to the last bit of a double and written with at most fifteen
 significant digits.
 
-Numbers are read and written with the decimal separator of the user's
-locale. The window works from the keyboard and with screen readers.")
+Numbers are read and written as the user's locale writes them, in its
+own digits and with its decimal separator. The window works from the
+keyboard and with screen readers.")
 
 # Every timestamp in the archive is SOURCE_DATE_EPOCH, which CPack honours; when the builder sets
 # none, the changelog's date stands in, so that two builds of one source give the same bytes.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "conversion/conversion_direction.h"
@@ -21,11 +22,11 @@ struct Dialog {
 
 // The empty box and a text that does not convert end alike, in the error dialog.
 Dialog DialogFor(const std::string& text, const ConversionDirection& direction,
-                 std::string_view decimalSeparator) {
+                 const NumberSymbols& symbols) {
   if (text.empty()) {
     return {std::string(kErrorPrompt), kErrorTitle};
   }
-  std::optional<std::string> answer = ConvertText(text, direction, decimalSeparator);
+  std::optional<std::string> answer = ConvertText(text, direction, symbols);
   if (!answer) {
     return {std::string(kErrorPrompt), kErrorTitle};
   }
@@ -33,12 +34,11 @@ Dialog DialogFor(const std::string& text, const ConversionDirection& direction,
 }
 
 void RunConvert(WindowServices& window, const ConversionDirection& direction,
-                std::string_view decimalSeparator) noexcept {
+                const NumberSymbols& symbols) noexcept {
   // Set once a dialog has been closed, so that a failure after it never shows a second one.
   std::optional<ResultCode> code;
   try {
-    const Dialog dialog =
-        DialogFor(window.GetBoxText(direction.sourceBox), direction, decimalSeparator);
+    const Dialog dialog = DialogFor(window.GetBoxText(direction.sourceBox), direction, symbols);
     code = window.ShowMessage(dialog.prompt, dialog.title);
     window.PrintCode(*code);
     return;
@@ -59,12 +59,12 @@ void RunConvert(WindowServices& window, const ConversionDirection& direction,
 
 }  // namespace
 
-void ConvertToFahrenheit(WindowServices& window, std::string_view decimalSeparator) noexcept {
-  RunConvert(window, kCelsiusToFahrenheit, decimalSeparator);
+void ConvertToFahrenheit(WindowServices& window, const NumberSymbols& symbols) noexcept {
+  RunConvert(window, kCelsiusToFahrenheit, symbols);
 }
 
-void ConvertToCelsius(WindowServices& window, std::string_view decimalSeparator) noexcept {
-  RunConvert(window, kFahrenheitToCelsius, decimalSeparator);
+void ConvertToCelsius(WindowServices& window, const NumberSymbols& symbols) noexcept {
+  RunConvert(window, kFahrenheitToCelsius, symbols);
 }
 
 void ClearBoxes(WindowServices& window) {

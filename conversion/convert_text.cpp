@@ -10,8 +10,8 @@ namespace {
 
 // The direction's rule applied to the number in the text, or nothing when the text is not one.
 std::optional<double> ApplyRule(std::string_view text, const ConversionDirection& direction,
-                                std::string_view decimalSeparator) {
-  const std::optional<double> value = ParseNumber(text, decimalSeparator);
+                                const NumberSymbols& symbols) {
+  const std::optional<double> value = ParseNumber(text, symbols);
   if (!value) {
     return std::nullopt;
   }
@@ -24,29 +24,32 @@ std::optional<double> ApplyRule(std::string_view text, const ConversionDirection
 }  // namespace
 
 std::optional<std::string> ConvertText(std::string_view text, const ConversionDirection& direction,
-                                       std::string_view decimalSeparator) {
+                                       const NumberSymbols& symbols) {
   // Only the conversion's own flags may decide, but the flags are sticky, and clearing or testing
   // them costs as much as reading the number. A result that is not finite fails whatever the
   // flags say. Otherwise they are nearly always clear, so they are tested once, after the rule;
   // when one is raised, by this conversion or by earlier work, they are cleared and the
   // conversion runs again on clear flags.
   constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-  std::optional<double> result = ApplyRule(text, direction, decimalSeparator);
+  std::optional<double> result = ApplyRule(text, direction, symbols);
   if (!result || !std::isfinite(*result)) {
     return std::nullopt;
   }
   if (std::fetestexcept(kCheckedFlags) != 0) {
     std::feclearexcept(kCheckedFlags);
-    result = ApplyRule(text, direction, decimalSeparator);
+    result = ApplyRule(text, direction, symbols);
     if (std::fetestexcept(kCheckedFlags) != 0) {
       return std::nullopt;
     }
   }
-  // Room for the longest number and the suffix, so the answer is allocated once.
-  constexpr std::size_t kLongestNumber = 32;
+  // Room for the longest number and the suffix, so the answer is allocated once: 24 characters,
+  // each digit up to four bytes in a locale's own digits, a minus sign of a few code points.
+  constexpr std::size_t kLongestAsciiNumber = 32;
+  constexpr std::size_t kLongestOwnDigitsNumber = 112;
   std::string answer;
-  answer.reserve(kLongestNumber + direction.suffix.size());
-  AppendNumber(answer, *result, decimalSeparator);
+  answer.reserve((symbols.HasOwnDigits() ? kLongestOwnDigitsNumber : kLongestAsciiNumber) +
+                 direction.suffix.size());
+  AppendNumber(answer, *result, symbols);
   answer += direction.suffix;
   return answer;
 }

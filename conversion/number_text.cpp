@@ -9,20 +9,56 @@
 #include <string>
 #include <system_error>
 
+#include "conversion/unicode_text.h"
+
 namespace degrees {
 namespace {
 
-// Plain comparisons: find_first_not_of with a set costs more than the rest of the parse.
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char32_t character) { return IsWhiteSpace(character) || IsBidiMark(character); }
 
-// Matches a trimmed text against the grammar and writes it in the C form from_chars reads: a
-// full stop and no plus sign. One pass, straight into the caller's buffer: this is the hot path
-// of every conversion.
+// The text without the blanks around it. Plain comparisons come first: nearly every text is
+// ASCII, and this runs on every conversion.
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty()) {
+    if (IsAsciiBlank(text.front())) {
+      text.remove_prefix(1);
+      continue;
+    }
+    if (static_cast<unsigned char>(text.front()) < 0x80) {
+      break;
+    }
+    const CodePoint first = FirstCodePoint(text);
+    if (!IsBlank(first.value)) {
+      break;
+    }
+    text.remove_prefix(first.length);
+  }
+  while (!text.empty()) {
+    if (IsAsciiBlank(text.back())) {
+      text.remove_suffix(1);
+      continue;
+    }
+    if (static_cast<unsigned char>(text.back()) < 0x80) {
+      break;
+    }
+    const CodePoint last = LastCodePoint(text);
+    if (!IsBlank(last.value)) {
+      break;
+    }
+    text.remove_suffix(last.length);
+  }
+  return text;
+}
+
+// Matches a trimmed text against the grammar and writes it in the C form from_chars reads: ASCII
+// digits, a full stop and no plus sign. One pass, straight into the caller's buffer: this is the
+// hot path of every conversion.
 class CFormWriter {
  public:
-  CFormWriter(std::string_view text, std::string_view separator, char* out)
-      : text_(text), separator_(separator), out_(out) {}
+  CFormWriter(std::string_view text, const NumberSymbols& symbols, char* out)
+      : text_(text), symbols_(symbols), out_(out) {}
 
   // The end of the C form in the buffer, or nullptr when the text is not a number.
   char* Write() {
@@ -31,8 +67,7 @@ class CFormWriter {
     }
     const std::size_t integerDigits = CopyDigits(true);
     std::size_t fractionDigits = 0;
-    if (text_.starts_with(separator_)) {
-      text_.remove_prefix(separator_.size());
+    if (TakeSeparator()) {
       Put('.');
       fractionDigits = CopyDigits(false);
     }
@@ -50,7 +85,7 @@ class CFormWriter {
         return nullptr;
       }
     }
-    return text_.empty() ? out_ : nullptr;
+    return text_.empty() && !mixedDigits_ ? out_ : nullptr;
   }
 
   // from_chars reports overflow and underflow alike as out of range. The decimal exponent of the
@@ -63,22 +98,113 @@ class CFormWriter {
   }
 
  private:
+  enum class DigitSet { Unknown, Ascii, Own };
+
+  // Takes a sign and the bidi marks around it; true for a minus sign. Takes nothing where the
+  // text holds no sign.
   bool TakeSign() {
-    if (text_.empty() || (text_.front() != '+' && text_.front() != '-')) {
+    // Nearly every number begins with a digit: no sign and no bidi mark to look for.
+    if (text_.empty() || IsAsciiDigit(text_.front())) {
       return false;
     }
-    const bool negative = text_.front() == '-';
-    text_.remove_prefix(1);
+    std::string_view rest = SkipBidiMarksAt(text_);
+    if (rest.empty()) {
+      return false;
+    }
+    // The first byte decides before any longer comparison.
+    const char first = rest.front();
+    const std::string_view bareMinus = symbols_.BareMinusSign();
+    bool negative = true;
+    if (!bareMinus.empty() && first == bareMinus.front() && rest.starts_with(bareMinus)) {
+      rest.remove_prefix(bareMinus.size());
+    } else if (first == '-') {
+      rest.remove_prefix(1);
+    } else if (first == '\xE2' && rest.starts_with("\u2212")) {
+      rest.remove_prefix(3);
+    } else if (first == '+') {
+      rest.remove_prefix(1);
+      negative = false;
+    } else {
+      return false;
+    }
+    text_ = SkipBidiMarksAt(rest);
     return negative;
   }
 
-  // Copies a run of digits, noting the decimal exponent of the first significant digit.
+  // Bidi marks are never ASCII; an ASCII byte needs no closer look.
+  static std::string_view SkipBidiMarksAt(std::string_view text) {
+    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
+      return text;
+    }
+    return SkipBidiMarks(text);
+  }
+
+  bool TakeSeparator() {
+    const std::string_view separator = symbols_.DecimalSeparator();
+    if (text_.starts_with(separator)) {
+      text_.remove_prefix(separator.size());
+      return true;
+    }
+    if (symbols_.ReadsFullStopAsSeparator() && text_.starts_with('.')) {
+      text_.remove_prefix(1);
+      return true;
+    }
+    return false;
+  }
+
+  // The value of the digit the text begins with, ASCII or the locale's own, taking it; nothing,
+  // and nothing taken, where the text does not begin with a digit. A digit from the other set
+  // than the number's earlier digits is taken too, and spoils the number.
+  std::optional<int> TakeDigit() {
+    if (text_.empty()) {
+      return std::nullopt;
+    }
+    int value = 0;
+    DigitSet set = DigitSet::Ascii;
+    if (IsAsciiDigit(text_.front())) {
+      value = text_.front() - '0';
+      text_.remove_prefix(1);
+    } else if (symbols_.HasOwnDigits() && static_cast<unsigned char>(text_.front()) >= 0x80) {
+      const CodePoint first = FirstCodePoint(text_);
+      const char32_t zero = symbols_.ZeroDigit();
+      if (first.value < zero || first.value > zero + 9) {
+        return std::nullopt;
+      }
+      value = static_cast<int>(first.value - zero);
+      set = DigitSet::Own;
+      text_.remove_prefix(first.length);
+    } else {
+      return std::nullopt;
+    }
+    if (digitSet_ == DigitSet::Unknown) {
+      digitSet_ = set;
+    }
+    mixedDigits_ = mixedDigits_ || set != digitSet_;
+    return value;
+  }
+
+  // Copies a run of digits as ASCII, noting the decimal exponent of the first significant digit.
   std::size_t CopyDigits(bool integer) {
     std::size_t count = 0;
     std::optional<std::size_t> firstSignificant;
-    for (; count < text_.size() && IsDigit(text_[count]); ++count) {
-      Put(text_[count]);
-      if (!firstSignificant && text_[count] != '0') {
+    // ASCII digits straight through, the common case; the locale's own go one by one.
+    if (digitSet_ != DigitSet::Own) {
+      for (; count < text_.size() && IsAsciiDigit(text_[count]); ++count) {
+        Put(text_[count]);
+        if (!firstSignificant && text_[count] != '0') {
+          firstSignificant = count;
+        }
+      }
+      if (count > 0) {
+        digitSet_ = DigitSet::Ascii;
+        text_.remove_prefix(count);
+      }
+    }
+    // The ASCII digits are all taken by now unless the locale has digits of its own.
+    for (std::optional<int> digit = symbols_.HasOwnDigits() ? TakeDigit() : std::nullopt; digit;
+         digit = TakeDigit(), ++count) {
+      Put(static_cast<char>('0' + *digit));
+      if (!firstSignificant && *digit != 0) {
         firstSignificant = count;
       }
     }
@@ -86,7 +212,6 @@ class CFormWriter {
       const auto position = static_cast<long long>(*firstSignificant);
       leadingExponent_ = integer ? static_cast<long long>(count) - position - 1 : -position - 1;
     }
-    text_.remove_prefix(count);
     return count;
   }
 
@@ -94,19 +219,20 @@ class CFormWriter {
     // Saturates far beyond any text length, so that a huge exponent cannot overflow the sum.
     constexpr long long kExponentCap = 1'000'000'000'000;
     std::size_t count = 0;
-    for (; count < text_.size() && IsDigit(text_[count]); ++count) {
-      Put(text_[count]);
-      exponent_ = std::min(exponent_ * 10 + (text_[count] - '0'), kExponentCap);
+    for (std::optional<int> digit = TakeDigit(); digit; digit = TakeDigit(), ++count) {
+      Put(static_cast<char>('0' + *digit));
+      exponent_ = std::min(exponent_ * 10 + *digit, kExponentCap);
     }
-    text_.remove_prefix(count);
     return count;
   }
 
   void Put(char c) { *out_++ = c; }
 
   std::string_view text_;
-  std::string_view separator_;
+  const NumberSymbols& symbols_;
   char* out_;
+  DigitSet digitSet_ = DigitSet::Unknown;
+  bool mixedDigits_ = false;
   std::optional<long long> leadingExponent_;
   bool exponentNegative_ = false;
   long long exponent_ = 0;
@@ -114,16 +240,8 @@ class CFormWriter {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text, std::string_view decimalSeparator) {
-  if (decimalSeparator.empty()) {
-    return std::nullopt;
-  }
-  while (!text.empty() && IsBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsBlank(text.back())) {
-    text.remove_suffix(1);
-  }
+std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& symbols) {
+  text = TrimBlanks(text);
   // The C form is never longer than the text; everyday numbers fit on the stack.
   std::array<char, 128> smallBuffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): written
   std::string largeBuffer;
@@ -132,7 +250,7 @@ std::optional<double> ParseNumber(std::string_view text, std::string_view decima
     largeBuffer.resize(text.size());
     begin = largeBuffer.data();
   }
-  CFormWriter writer(text, decimalSeparator, begin);
+  CFormWriter writer(text, symbols, begin);
   const char* const end = writer.Write();
   if (end == nullptr) {
     return std::nullopt;
@@ -238,12 +356,32 @@ void RoundTo15Digits(DecimalDigits& decimal, double value) {
   }
 }
 
+// Rewrites the number text from `start` on in the locale's own digits and minus sign. Only the
+// number's own sign is the locale's; the exponent's stays ASCII, after the E.
+void UseOwnDigits(std::string& text, std::size_t start, const NumberSymbols& symbols) {
+  std::string own;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    if (i == start && c == '-') {
+      own += symbols.MinusSign();
+    } else if (IsAsciiDigit(c)) {
+      own += symbols.Digit(c - '0');
+    } else {
+      own += c;
+    }
+  }
+  text.resize(start);
+  text += own;
+}
+
 }  // namespace
 
-void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
+void AppendNumber(std::string& text, double value, const NumberSymbols& symbols) {
   if (!std::isfinite(value)) {
     return;  // no number text: conversions never get here with such a value
   }
+  const std::size_t start = text.size();
+  const std::string_view decimalSeparator = symbols.DecimalSeparator();
   const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
   DecimalDigits decimal;
   RoundTo15Digits(decimal, written);
@@ -279,11 +417,14 @@ void AppendNumber(std::string& text, double value, std::string_view decimalSepar
       text += digits.substr(integerDigits);
     }
   }
+  if (symbols.HasOwnDigits()) {
+    UseOwnDigits(text, start, symbols);
+  }
 }
 
-std::string FormatNumber(double value, std::string_view decimalSeparator) {
+std::string FormatNumber(double value, const NumberSymbols& symbols) {
   std::string text;
-  AppendNumber(text, value, decimalSeparator);
+  AppendNumber(text, value, symbols);
   return text;
 }
 

@@ -4,33 +4,42 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/number_symbols.h"
+
 namespace degrees {
 
-// Reads the whole of `text` as a decimal number written with `decimalSeparator`, the user's
-// separator as a UTF-8 text (".", ",", "٫", ...). Accepted, and nothing else:
+// Reads the whole of `text`, UTF-8, as a decimal number written with the locale's `symbols`.
+// Accepted, and nothing else:
 //
-//   blanks* [+|-] mantissa [(e|E) [+|-] digit+] blanks*
+//   blank* [sign] mantissa [(e|E) [sign] digit+] blank*
 //   mantissa = digit+ [separator digit*] | separator digit+
+//   sign     = bidi* (+ | - | U+2212 | the locale's minus sign) bidi*
 //
-// where a digit is 0-9 and a blank is a space or a tab. The whole text must match: "12abc",
-// "1 2", "--5", "0x10", "inf" and "nan" are not numbers, and neither is "1,25" under a full-stop
-// separator or "98.6" under a comma; neither reads as a shorter number in front of the rest.
-// Digit grouping is not accepted. A number too large for a double is a failure; one too small for
-// a double reads as the nearest subnormal or as zero with the number's sign, never as a failure.
-// The value is correctly rounded to nearest. The separator must be non-empty and contain none of
-// the characters above.
+// where a digit is 0-9 or one of the locale's own ten digits, and all the digits of one number,
+// its exponent's too, come from the same one of the two sets ("3۷" is not a number); the
+// separator is the locale's, or a full stop where the locale's is not ASCII; a blank is any
+// Unicode White_Space character (space, tab, line ends, no-break spaces, ...) or a bidi mark
+// (U+200E, U+200F, U+061C), and a bidi mark is one of those three.
+//
+// The whole text must match: "12abc", "1 2", "12\n3", "--5", "0x10", "inf" and "nan" are not
+// numbers, and neither is "1,25" under a full-stop separator or "98.6" under a comma; neither
+// reads as a shorter number in front of the rest. Digit grouping is not accepted. A number too
+// large for a double is a failure; one too small for a double reads as the nearest subnormal or
+// as zero with the number's sign, never as a failure. The value is correctly rounded to nearest.
 [[nodiscard]] std::optional<double> ParseNumber(std::string_view text,
-                                                std::string_view decimalSeparator);
+                                                const NumberSymbols& symbols);
 
-// Writes `value` as a locale's plain number text: at most 15 significant digits, rounded to
+// Writes `value` as the locale's plain number text: at most 15 significant digits, rounded to
 // nearest from the exact binary value; no trailing zeros, and no separator at all for a whole
-// value ("212"); a leading minus for negative values and "0" for negative zero; no grouping.
+// value ("212"); no grouping; a minus sign before negative values and "0" for negative zero.
 // Magnitudes whose decimal exponent after rounding is 15 or more, or below -4, are written in
-// scientific form with a capital E, a sign and at least two exponent digits ("1E+15",
-// "1.5E-07"). A value that is not finite has no number text and gives the empty text.
-[[nodiscard]] std::string FormatNumber(double value, std::string_view decimalSeparator);
+// scientific form with a capital E, an ASCII sign and at least two exponent digits ("1E+15",
+// "1.5E-07"). The digits and the minus sign are the locale's own where its digits are
+// ("\u200E\u2212۴۰", "۱٫۸E+۱۵"); with ASCII digits the minus is the hyphen-minus, as the C
+// library writes it. A value that is not finite has no number text and gives the empty text.
+[[nodiscard]] std::string FormatNumber(double value, const NumberSymbols& symbols);
 
 // FormatNumber's text appended to `text`, for callers that build a longer text around it.
-void AppendNumber(std::string& text, double value, std::string_view decimalSeparator);
+void AppendNumber(std::string& text, double value, const NumberSymbols& symbols);
 
 }  // namespace degrees

@@ -1,39 +1,167 @@
-// Fuzzes the conversion of a box text. The first byte picks the direction and the separator;
-// the rest is the box text. Beyond not crashing, every input must satisfy the properties below,
-// each checked against something other than the code under test.
+// Fuzzes the conversion of a box text. The first byte picks the direction and the locale's
+// number symbols; the rest is the box text. Beyond not crashing, every input must satisfy the
+// properties below, each checked against something other than the code under test: a grammar
+// written apart from the parser, the C library's UTF-8 decoder, strtod and printf.
 
 #include <array>
 #include <bit>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cuchar>
+#include <cwchar>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "conversion/convert_text.h"
+#include "conversion/number_symbols.h"
 #include "conversion/number_text.h"
 
 namespace {
 
 using degrees::ConversionDirection;
+using degrees::NumberSymbols;
 
-constexpr std::array<std::string_view, 4> kSeparators{".", ",", "?", "\u066B"};
+// The symbols a locale can hand in. The first four have ASCII digits and keep the places they
+// had when the committed seeds were written.
+const std::array<NumberSymbols, 8> kSymbolSets{
+    NumberSymbols(".", U'0', "-"),
+    NumberSymbols(",", U'0', "-"),
+    NumberSymbols("?", U'0', "-"),
+    NumberSymbols("\u066B", U'0', "-"),
+    NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"),
+    NumberSymbols("\u066B", U'\u0660', "\u061C-"),
+    NumberSymbols(".", U'\u09E6', "-"),
+    NumberSymbols("?", U'\uFF10', "\u2012\u2012"),
+};
 
-[[noreturn]] void Fail(const char* property, std::string_view text, std::string_view separator) {
+[[noreturn]] void Fail(const char* property, std::string_view text, const NumberSymbols& symbols) {
   std::cerr << "property broken: " << property << "\ntext: \"" << text.substr(0, 200) << "\" ("
-            << text.size() << " bytes)\nseparator: \"" << separator << "\"" << std::endl;
+            << text.size() << " bytes)\nseparator: \"" << symbols.DecimalSeparator()
+            << "\", zero U+" << std::hex << static_cast<std::uint32_t>(symbols.ZeroDigit())
+            << ", minus \"" << symbols.MinusSign() << "\"" << std::endl;
   std::abort();
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// What a piece of text is to the grammar.
+enum class Token { Blank, Bidi, Sign, AsciiDigit, OwnDigit, Separator, E, Other };
+
+struct Piece {
+  Token token;
+  std::size_t length;
+  char c;  // the C form of a sign, digit or separator: '-', '+', '0'-'9', '.'
+};
+
+// One code point by the C library's UTF-8 decoder, or nothing for a malformed sequence.
+std::optional<std::pair<char32_t, std::size_t>> Decode(std::string_view text) {
+  std::mbstate_t state{};
+  char32_t character = 0;
+  const std::size_t length = std::mbrtoc32(&character, text.data(), text.size(), &state);
+  if (length == 0) {
+    return std::pair<char32_t, std::size_t>{U'\0', 1};  // a NUL byte
+  }
+  if (length > text.size()) {
+    return std::nullopt;
+  }
+  return std::pair<char32_t, std::size_t>{character, length};
+}
+
+bool IsUnicodeWhiteSpace(char32_t c) {
+  switch (c) {
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2000:
+    case 0x2001:
+    case 0x2002:
+    case 0x2003:
+    case 0x2004:
+    case 0x2005:
+    case 0x2006:
+    case 0x2007:
+    case 0x2008:
+    case 0x2009:
+    case 0x200A:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view Bare(std::string_view minus) {
+  for (const std::string_view mark : {"\u200E", "\u200F", "\u061C"}) {
+    while (minus.starts_with(mark)) {
+      minus.remove_prefix(mark.size());
+    }
+    while (minus.ends_with(mark)) {
+      minus.remove_suffix(mark.size());
+    }
+  }
+  return minus;
+}
+
+Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
+  const std::string_view bareMinus = Bare(symbols.MinusSign());
+  const std::string_view separator = symbols.DecimalSeparator();
+  if (rest.starts_with(separator)) {
+    return {Token::Separator, separator.size(), '.'};
+  }
+  if (rest.front() == '.' && static_cast<unsigned char>(separator.front()) >= 0x80) {
+    return {Token::Separator, 1, '.'};
+  }
+  if (!bareMinus.empty() && rest.starts_with(bareMinus)) {
+    return {Token::Sign, bareMinus.size(), '-'};
+  }
+  const auto decoded = Decode(rest);
+  if (!decoded) {
+    return {Token::Other, 1, 0};
+  }
+  const auto [c, length] = *decoded;
+  const char32_t zero = symbols.ZeroDigit();
+  if (c >= U'0' && c <= U'9') {
+    return {Token::AsciiDigit, 1, static_cast<char>(c)};
+  }
+  if (zero != U'0' && c >= zero && c <= zero + 9) {
+    return {Token::OwnDigit, length, static_cast<char>('0' + (c - zero))};
+  }
+  if (c == U'-' || c == U'\u2212') {
+    return {Token::Sign, length, '-'};
+  }
+  if (c == U'+') {
+    return {Token::Sign, 1, '+'};
+  }
+  if (c == U'e' || c == U'E') {
+    return {Token::E, 1, 'e'};
+  }
+  if (c == U'\u200E' || c == U'\u200F' || c == U'\u061C') {
+    return {Token::Bidi, length, 0};
+  }
+  if (IsUnicodeWhiteSpace(c)) {
+    return {Token::Blank, length, 0};
+  }
+  return {Token::Other, length, 0};
+}
 
 // The documented grammar as a state machine, written apart from the parser:
-//   blanks* [+|-] (digit+ [sep digit*] | sep digit+) [(e|E) [+|-] digit+] blanks*
-bool MatchesGrammar(std::string_view text, std::string_view separator) {
+//   blank* [sign] (digit+ [sep digit*] | sep digit+) [(e|E) [sign] digit+] blank*
+//   sign = bidi* (+|-|U+2212|the locale's minus) bidi*, blank = White_Space or bidi,
+// with all digits from one set. The C form of an accepted text, for strtod, or nothing.
+std::optional<std::string> MatchGrammar(std::string_view text, const NumberSymbols& symbols) {
   enum class State {
     LeadingBlanks,
     AfterSign,
@@ -41,97 +169,143 @@ bool MatchesGrammar(std::string_view text, std::string_view separator) {
     BareSeparator,
     Fraction,
     AfterE,
+    BidiAfterE,
     AfterExponentSign,
     Exponent,
     TrailingBlanks,
-    Rejected
   };
   State state = State::LeadingBlanks;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    const bool digit = IsDigit(c);
-    const bool blank = IsBlank(c);
-    const bool sign = c == '+' || c == '-';
-    const bool exponent = c == 'e' || c == 'E';
-    // Digits, signs, blanks and E are never part of a separator, so they are tested first.
-    const bool atSeparator =
-        !digit && !blank && !sign && !exponent && text.substr(i).starts_with(separator);
-    const std::size_t length = atSeparator ? separator.size() : 1;
+  std::optional<Token> digitSet;
+  std::string cForm;
+  while (!text.empty()) {
+    const Piece piece = Classify(text, symbols);
+    text.remove_prefix(piece.length);
+    const Token t = piece.token;
+    const bool digit = t == Token::AsciiDigit || t == Token::OwnDigit;
+    const bool blank = t == Token::Blank || t == Token::Bidi;
+    if (digit) {
+      if (digitSet && *digitSet != t) {
+        return std::nullopt;
+      }
+      digitSet = t;
+    }
+    std::optional<State> next;
     switch (state) {
       case State::LeadingBlanks:
-        state = blank         ? State::LeadingBlanks
-                : sign        ? State::AfterSign
-                : digit       ? State::Integer
-                : atSeparator ? State::BareSeparator
-                              : State::Rejected;
+        next = blank                   ? State::LeadingBlanks
+               : t == Token::Sign      ? State::AfterSign
+               : digit                 ? State::Integer
+               : t == Token::Separator ? std::optional(State::BareSeparator)
+                                       : std::nullopt;
         break;
       case State::AfterSign:
-        state = digit ? State::Integer : atSeparator ? State::BareSeparator : State::Rejected;
+        next = t == Token::Bidi        ? State::AfterSign
+               : digit                 ? State::Integer
+               : t == Token::Separator ? std::optional(State::BareSeparator)
+                                       : std::nullopt;
         break;
       case State::Integer:
-        state = digit         ? State::Integer
-                : atSeparator ? State::Fraction
-                : exponent    ? State::AfterE
-                : blank       ? State::TrailingBlanks
-                              : State::Rejected;
+        next = digit                   ? State::Integer
+               : t == Token::Separator ? State::Fraction
+               : t == Token::E         ? State::AfterE
+               : blank                 ? std::optional(State::TrailingBlanks)
+                                       : std::nullopt;
         break;
       case State::BareSeparator:
-        state = digit ? State::Fraction : State::Rejected;
+        next = digit ? std::optional(State::Fraction) : std::nullopt;
         break;
       case State::Fraction:
-        state = digit      ? State::Fraction
-                : exponent ? State::AfterE
-                : blank    ? State::TrailingBlanks
-                           : State::Rejected;
+        next = digit           ? State::Fraction
+               : t == Token::E ? State::AfterE
+               : blank         ? std::optional(State::TrailingBlanks)
+                               : std::nullopt;
         break;
       case State::AfterE:
-        state = sign ? State::AfterExponentSign : digit ? State::Exponent : State::Rejected;
+        next = t == Token::Bidi   ? State::BidiAfterE
+               : t == Token::Sign ? State::AfterExponentSign
+               : digit            ? std::optional(State::Exponent)
+                                  : std::nullopt;
+        break;
+      case State::BidiAfterE:
+        next = t == Token::Bidi   ? State::BidiAfterE
+               : t == Token::Sign ? std::optional(State::AfterExponentSign)
+                                  : std::nullopt;
         break;
       case State::AfterExponentSign:
-        state = digit ? State::Exponent : State::Rejected;
+        next = t == Token::Bidi ? State::AfterExponentSign
+               : digit          ? std::optional(State::Exponent)
+                                : std::nullopt;
         break;
       case State::Exponent:
-        state = digit ? State::Exponent : blank ? State::TrailingBlanks : State::Rejected;
+        next = digit   ? State::Exponent
+               : blank ? std::optional(State::TrailingBlanks)
+                       : std::nullopt;
         break;
       case State::TrailingBlanks:
-        state = blank ? State::TrailingBlanks : State::Rejected;
+        next = blank ? std::optional(State::TrailingBlanks) : std::nullopt;
         break;
-      case State::Rejected:
-        return false;
     }
-    if (state == State::Rejected) {
-      return false;
+    if (!next) {
+      return std::nullopt;
     }
-    i += length;
-  }
-  return state == State::Integer || state == State::Fraction || state == State::Exponent ||
-         state == State::TrailingBlanks;
-}
-
-// The C library's strtod in the "C" locale, which nothing here changes: a parser other than the
-// one under test. Only called on texts the grammar accepts.
-double ReferenceValue(std::string_view text, std::string_view separator) {
-  std::string c;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.substr(i).starts_with(separator)) {
-      c += '.';
-      i += separator.size();
-    } else {
-      c += text[i];
-      ++i;
+    state = *next;
+    if (piece.c != 0) {
+      cForm += piece.c;
     }
   }
-  return std::strtod(c.c_str(), nullptr);
+  const bool accepting = state == State::Integer || state == State::Fraction ||
+                         state == State::Exponent || state == State::TrailingBlanks;
+  return accepting ? std::optional(cForm) : std::nullopt;
 }
 
 bool SameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// The number text of an answer: [-] digit+ [sep digit+] [E (+|-) digit digit+], at most 15
-// significant digits, no trailing zero after the separator, never "-0".
-bool HasAnswerShape(std::string_view number, std::string_view separator) {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The C form of an answer's number, or nothing where it is not written in the locale's symbols:
+// its own digits alone where it has them, its minus sign before a negative number there and the
+// hyphen-minus elsewhere, its separator.
+std::optional<std::string> AnswerInCForm(std::string_view number, const NumberSymbols& symbols) {
+  std::string cForm;
+  const bool ownDigits = symbols.ZeroDigit() != U'0';
+  const std::string_view minus = ownDigits ? symbols.MinusSign() : "-";
+  if (number.starts_with(minus)) {
+    cForm += '-';
+    number.remove_prefix(minus.size());
+  }
+  bool afterE = false;
+  while (!number.empty()) {
+    if (number.starts_with(symbols.DecimalSeparator())) {
+      cForm += '.';
+      number.remove_prefix(symbols.DecimalSeparator().size());
+      continue;
+    }
+    if (number.front() == 'E' || (afterE && (number.front() == '+' || number.front() == '-'))) {
+      afterE = true;
+      cForm += number.front();
+      number.remove_prefix(1);
+      continue;
+    }
+    const auto decoded = Decode(number);
+    if (!decoded) {
+      return std::nullopt;
+    }
+    const auto [c, length] = *decoded;
+    const char32_t zero = symbols.ZeroDigit();
+    if (c < zero || c > zero + 9) {
+      return std::nullopt;
+    }
+    cForm += static_cast<char>('0' + (c - zero));
+    number.remove_prefix(length);
+  }
+  return cForm;
+}
+
+// The C form of an answer's number: [-] digit+ [. digit+] [E (+|-) digit digit+], at most 15
+// significant digits, no trailing zero after the full stop, never "-0".
+bool HasAnswerShape(std::string_view number) {
   std::size_t i = 0;
   if (i < number.size() && number[i] == '-') {
     ++i;
@@ -146,8 +320,8 @@ bool HasAnswerShape(std::string_view number, std::string_view separator) {
   if (integerDigits == 0) {
     return false;
   }
-  if (number.substr(i).starts_with(separator)) {
-    i += separator.size();
+  if (i < number.size() && number[i] == '.') {
+    ++i;
     const std::size_t fractionStart = i;
     for (; i < number.size() && IsDigit(number[i]); ++i) {
       seenNonZero = seenNonZero || number[i] != '0';
@@ -181,67 +355,87 @@ std::string SwapStopAndComma(std::string_view text) {
   return swapped;
 }
 
+// printf's text in the locale's symbols, as the answer must write it.
+std::string InSymbols(std::string_view printed, const NumberSymbols& symbols) {
+  const bool ownDigits = symbols.ZeroDigit() != U'0';
+  std::string text;
+  for (std::size_t i = 0; i < printed.size(); ++i) {
+    const char c = printed[i];
+    if (c == '.') {
+      text += symbols.DecimalSeparator();
+    } else if (c == '-' && i == 0 && ownDigits) {
+      text += symbols.MinusSign();
+    } else if (IsDigit(c)) {
+      text += symbols.Digit(c - '0');
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 void CheckOneInput(std::string_view text, const ConversionDirection& direction,
-                   std::string_view separator) {
-  const std::optional<double> parsed = degrees::ParseNumber(text, separator);
-  const bool grammatical = MatchesGrammar(text, separator);
+                   const NumberSymbols& symbols) {
+  const std::optional<double> parsed = degrees::ParseNumber(text, symbols);
   std::optional<double> reference;
-  if (grammatical) {
-    const double value = ReferenceValue(text, separator);
+  if (const std::optional<std::string> cForm = MatchGrammar(text, symbols)) {
+    // strtod in the "C" locale, whose numbers nothing here changes.
+    const double value = std::strtod(cForm->c_str(), nullptr);
     if (std::isfinite(value)) {
       reference = value;
     }
   }
   if (parsed.has_value() != reference.has_value()) {
-    Fail("parsing accepts exactly the grammar, less values too large for a double", text,
-         separator);
+    Fail("parsing accepts exactly the grammar, less values too large for a double", text, symbols);
   }
   if (parsed && !SameBits(*parsed, *reference)) {
-    Fail("an accepted value is the reference value, bit for bit", text, separator);
+    Fail("an accepted value is the reference value, bit for bit", text, symbols);
   }
 
-  const std::optional<std::string> answer = degrees::ConvertText(text, direction, separator);
+  const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
   const bool shouldConvert = parsed && std::isfinite(direction.rule(*parsed));
   if (answer.has_value() != shouldConvert) {
-    Fail("conversion fails exactly when parsing fails or the result is not finite", text,
-         separator);
+    Fail("conversion fails exactly when parsing fails or the result is not finite", text, symbols);
   }
   if (!answer) {
     return;
   }
   if (!answer->ends_with(direction.suffix)) {
-    Fail("the answer ends with the direction's suffix", text, separator);
+    Fail("the answer ends with the direction's suffix", text, symbols);
   }
   const std::string_view number =
       std::string_view(*answer).substr(0, answer->size() - direction.suffix.size());
-  if (!HasAnswerShape(number, separator)) {
-    Fail("the answer's number has the documented shape", text, separator);
+  const std::optional<std::string> numberInCForm = AnswerInCForm(number, symbols);
+  if (!numberInCForm || !HasAnswerShape(*numberInCForm)) {
+    Fail("the answer's number has the documented shape, in the locale's symbols", text, symbols);
   }
-  const std::optional<double> reread = degrees::ParseNumber(number, separator);
-  if (!reread || degrees::FormatNumber(*reread, separator) != number) {
-    Fail("formatting what parsing gives back from the answer returns the same text", text,
-         separator);
+  const std::optional<double> reread = degrees::ParseNumber(number, symbols);
+  if (!reread || degrees::FormatNumber(*reread, symbols) != number) {
+    Fail("formatting what parsing gives back from the answer returns the same text", text, symbols);
   }
   // The C library's printf, in the "C" locale, rounds the rule's result to 15 digits on its own.
   const double exact = direction.rule(*reference);
   std::array<char, 64> printed{};
   const int length = std::snprintf(printed.data(), printed.size(), "%.15G",  // NOLINT: reference
                                    exact == 0.0 ? 0.0 : exact);
-  std::string expected;
-  for (const char c : std::string_view(printed.data(), static_cast<std::size_t>(length))) {
-    if (c == '.') {
-      expected += separator;
-    } else {
-      expected += c;
-    }
-  }
+  const std::string expected =
+      InSymbols(std::string_view(printed.data(), static_cast<std::size_t>(length)), symbols);
   if (number != expected) {
     Fail("the answer is the rule's result rounded to 15 digits, as printf rounds it", text,
-         separator);
+         symbols);
   }
 }
 
 }  // namespace
+
+// The C library's UTF-8 decoder is one of the references; numbers stay in the "C" locale.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
+    std::cerr << "convert_fuzzer: the C.UTF-8 locale is missing\n";
+    std::abort();
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
@@ -249,21 +443,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ConversionDirection& direction =
       (data[0] & 1U) != 0 ? degrees::kFahrenheitToCelsius : degrees::kCelsiusToFahrenheit;
-  const std::string_view separator = kSeparators.at((data[0] >> 1U) % kSeparators.size());
+  const std::size_t setIndex = (data[0] >> 1U) % kSymbolSets.size();
+  const NumberSymbols& symbols = kSymbolSets.at(setIndex);
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer hands over bytes
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  CheckOneInput(text, direction, separator);
+  CheckOneInput(text, direction, symbols);
 
-  if (separator == "." || separator == ",") {
-    const std::string swappedSeparator = SwapStopAndComma(separator);
-    const std::optional<std::string> answer = degrees::ConvertText(text, direction, separator);
+  // The full-stop and the comma symbols: swapping the two in the text swaps them in the answer.
+  if (setIndex <= 1) {
+    const NumberSymbols& swappedSymbols = kSymbolSets.at(1 - setIndex);
+    const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
     const std::optional<std::string> swapped =
-        degrees::ConvertText(SwapStopAndComma(text), direction, swappedSeparator);
+        degrees::ConvertText(SwapStopAndComma(text), direction, swappedSymbols);
     if (answer.has_value() != swapped.has_value() ||
         (answer && SwapStopAndComma(*answer) != *swapped)) {
       Fail("swapping full stop and comma in text and separator swaps them in the answer", text,
-           separator);
+           symbols);
     }
   }
   return 0;

@@ -44,6 +44,15 @@ constexpr QRect kCommand3Place = FromTwips(360, 3120, 2775, 495);
 
 constexpr ResultCode kOkCode = 1;
 
+// The locale's decimal separator, its ten digits (its zero and the nine code points after it) and
+// its minus sign, bidi marks and all.
+NumberSymbols SymbolsOf(const QLocale& locale) {
+  const QList<uint> zero = locale.zeroDigit().toUcs4();
+  return {locale.decimalPoint().toStdString(),
+          zero.isEmpty() ? U'0' : static_cast<char32_t>(zero.front()),
+          locale.negativeSign().toStdString()};
+}
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -113,7 +122,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent),
       text1_(MakeBox(this, "Text1", kText1Place)),
       text3_(MakeBox(this, "Text3", kText3Place)),
-      decimalSeparator_(locale.decimalPoint().toStdString()),
+      numberSymbols_(SymbolsOf(locale)),
       lineHeightPixels_(fontMetrics().height()) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
@@ -135,9 +144,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   text1_->setFocus();
 
   connect(command1, &QPushButton::clicked, this,
-          [this] { ConvertToFahrenheit(*this, decimalSeparator_); });
+          [this] { ConvertToFahrenheit(*this, numberSymbols_); });
   connect(command2, &QPushButton::clicked, this,
-          [this] { ConvertToCelsius(*this, decimalSeparator_); });
+          [this] { ConvertToCelsius(*this, numberSymbols_); });
   connect(command3, &QPushButton::clicked, this, [this] { ClearBoxes(*this); });
 }
 

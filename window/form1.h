@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
 
 class QLineEdit;
@@ -45,8 +46,8 @@ class Form1 final : public QWidget, public WindowServices {
 
   QLineEdit* text1_;
   QLineEdit* text3_;
-  // The locale's decimal separator, read once when the window is built, as UTF-8.
-  std::string decimalSeparator_;
+  // How the locale writes numbers, read once when the window is built.
+  NumberSymbols numberSymbols_;
   // One line of printed text in the window's font, fixed when the window is built.
   int lineHeightPixels_;
   std::vector<ResultCode> printedCodes_;

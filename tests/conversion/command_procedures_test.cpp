@@ -17,14 +17,18 @@ using testing::RecordingWindow;
 using testing::SetBoxTextCall;
 using testing::ShowMessageCall;
 
-using Procedure = void (*)(WindowServices&, std::string_view) noexcept;
+using Procedure = void (*)(WindowServices&, const NumberSymbols&) noexcept;
+
+const NumberSymbols kC;
+const NumberSymbols kComma(",", U'0', "-");
+const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
 
 struct FlowRow {
   const char* name;
   Procedure procedure;
   std::string text1;
   std::string text3;
-  const char* separator;
+  NumberSymbols symbols;
   std::vector<Call> calls;
 };
 
@@ -35,70 +39,77 @@ const FlowRow kFlows[] = {
      &ConvertToFahrenheit,
      "100",
      "",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
       PrintCodeCall(1)}},
     {"fahrenheit_answer",
      &ConvertToCelsius,
      "",
      "212",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("100 degrees Celsius", "The answer is..."),
       PrintCodeCall(1)}},
     {"comma_answer",
      &ConvertToCelsius,
      "",
      "98,6",
-     ",",
+     kComma,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("37 degrees Celsius", "The answer is..."),
       PrintCodeCall(1)}},
     {"comma_in_the_answer",
      &ConvertToFahrenheit,
      "-273,15",
      "",
-     ",",
+     kComma,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("-459,67 degrees fahrenheit", "The answer is..."),
       PrintCodeCall(1)}},
+    {"own_digits_in_and_out",
+     &ConvertToCelsius,
+     "",
+     "\u06F2\u06F1\u06F2",
+     kPersian,
+     {GetBoxTextCall(Box::Text3),
+      ShowMessageCall("\u06F1\u06F0\u06F0 degrees Celsius", "The answer is..."), PrintCodeCall(1)}},
     {"empty_celsius_box_ignores_the_other_box",
      &ConvertToFahrenheit,
      "",
      "212",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"empty_fahrenheit_box_ignores_the_other_box",
      &ConvertToCelsius,
      "100",
      "",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"letters",
      &ConvertToFahrenheit,
      "abc",
      "",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"blanks_only_are_not_empty_but_not_a_number",
      &ConvertToCelsius,
      "",
      "   ",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"other_locales_separator",
      &ConvertToCelsius,
      "",
      "98.6",
-     ",",
+     kComma,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"overflow",
      &ConvertToFahrenheit,
      "1e308",
      "",
-     ".",
+     kC,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
 };
@@ -111,7 +122,7 @@ TEST_P(ConvertFlow, ShowsOneDialogAndPrintsItsCodeWithoutTouchingTheBoxes) {
   window.text1 = row.text1;
   window.text3 = row.text3;
 
-  row.procedure(window, row.separator);
+  row.procedure(window, row.symbols);
 
   EXPECT_EQ(window.calls, row.calls);
   EXPECT_EQ(window.text1, row.text1);
@@ -126,7 +137,7 @@ TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
   window.text1 = "0";
   window.dialogCode = -7;
 
-  ConvertToFahrenheit(window, ".");
+  ConvertToFahrenheit(window, kC);
 
   EXPECT_EQ(window.calls.back(), PrintCodeCall(-7));
 }
@@ -166,7 +177,7 @@ TEST_P(FailingCall, StillGivesOneDialogAndOneCode) {
     window.text3 = row.text3;
     window.failingCallIndex = failing;
 
-    row.procedure(window, row.separator);
+    row.procedure(window, row.symbols);
 
     EXPECT_EQ(window.SucceededCount("ShowMessage"), 1U);
     EXPECT_EQ(window.SucceededCount("PrintCode"), 1U);
@@ -180,7 +191,7 @@ TEST(FailingCall, DialogThatFailsToShowIsReplacedByTheErrorDialog) {
   window.text1 = "100";
   window.failingCallIndex = 1;
 
-  ConvertToFahrenheit(window, ".");
+  ConvertToFahrenheit(window, kC);
 
   const std::vector<Call> expected{
       GetBoxTextCall(Box::Text1),
@@ -195,7 +206,7 @@ TEST(FailingCall, PrintThatFailsAfterTheAnswerIsRetriedWithoutASecondDialog) {
   window.text1 = "100";
   window.failingCallIndex = 2;
 
-  ConvertToFahrenheit(window, ".");
+  ConvertToFahrenheit(window, kC);
 
   const std::vector<Call> expected{GetBoxTextCall(Box::Text1),
                                    ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
@@ -220,7 +231,7 @@ TEST_P(BrokenOperation, NeverEscapesTheProcedure) {
       window.text3 = text;
       window.alwaysFailingOperation = GetParam();
 
-      procedure(window, ".");
+      procedure(window, kC);
 
       EXPECT_LE(window.SucceededCount("ShowMessage"), 1U);
       EXPECT_LE(window.SucceededCount("PrintCode"), 1U);

@@ -8,19 +8,20 @@
 
 #include "conversion/convert_text.h"
 #include "row_names.h"
-#include "separators.h"
+#include "symbol_sets.h"
 
 namespace degrees {
 namespace {
 
-using testing::kSeparators;
-using testing::Separator;
-using testing::WithSeparator;
+using testing::AsTyped;
+using testing::AsWritten;
+using testing::kSymbolSets;
+using testing::SymbolSet;
 
 struct AnswerRow {
   const char* name;
   const ConversionDirection* direction;
-  const char* text;    // written with a full stop as the separator
+  const char* text;    // written as the C locale writes numbers
   const char* answer;  // likewise
 };
 
@@ -71,18 +72,18 @@ const AnswerRow kAnswers[] = {
     {"blanks_around_are_allowed", &kFahrenheitToCelsius, "  212  ", "100 degrees Celsius"},
 };
 
-class Answer : public ::testing::TestWithParam<std::tuple<AnswerRow, Separator>> {};
+class Answer : public ::testing::TestWithParam<std::tuple<AnswerRow, SymbolSet>> {};
 
 TEST_P(Answer, IsTheNumberTextFollowedByTheSuffix) {
-  const auto& [row, separator] = GetParam();
-  EXPECT_EQ(ConvertText(WithSeparator(row.text, separator.text), *row.direction, separator.text),
-            WithSeparator(row.answer, separator.text));
+  const auto& [row, set] = GetParam();
+  EXPECT_EQ(ConvertText(AsTyped(row.text, set.symbols), *row.direction, set.symbols),
+            AsWritten(row.answer, set.symbols));
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, Answer,
                          ::testing::Combine(::testing::ValuesIn(kAnswers),
-                                            ::testing::ValuesIn(kSeparators)),
-                         testing::RowAndSeparatorName{});
+                                            ::testing::ValuesIn(kSymbolSets)),
+                         testing::RowAndSymbolsName{});
 
 struct FailureRow {
   const char* name;
@@ -109,30 +110,75 @@ const FailureRow kFailures[] = {
     {"not_a_number", &kCelsiusToFahrenheit, "nan"},
 };
 
-class Failure : public ::testing::TestWithParam<std::tuple<FailureRow, Separator>> {};
+class Failure : public ::testing::TestWithParam<std::tuple<FailureRow, SymbolSet>> {};
 
 TEST_P(Failure, GivesNoText) {
-  const auto& [row, separator] = GetParam();
-  EXPECT_EQ(ConvertText(WithSeparator(row.text, separator.text), *row.direction, separator.text),
-            std::nullopt);
+  const auto& [row, set] = GetParam();
+  EXPECT_EQ(ConvertText(AsTyped(row.text, set.symbols), *row.direction, set.symbols), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, Failure,
                          ::testing::Combine(::testing::ValuesIn(kFailures),
-                                            ::testing::ValuesIn(kSeparators)),
-                         testing::RowAndSeparatorName{});
+                                            ::testing::ValuesIn(kSymbolSets)),
+                         testing::RowAndSymbolsName{});
+
+const NumberSymbols kC;
+const NumberSymbols kComma(",", U'0', "-");
+const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
+const NumberSymbols kArabic("\u066B", U'\u0660', "\u061C-");
+const NumberSymbols kBengali(".", U'\u09E6', "-");
+
+// Whole answers as the locales' users type and read them, written out in full.
+struct LocaleAnswerRow {
+  const char* name;
+  const NumberSymbols* symbols;
+  const ConversionDirection* direction;
+  const char* text;
+  const char* answer;
+};
+
+std::ostream& operator<<(std::ostream& out, const LocaleAnswerRow& row) { return out << row.name; }
+
+const LocaleAnswerRow kLocaleAnswers[] = {
+    {"persian_typed_on_a_persian_keyboard", &kPersian, &kCelsiusToFahrenheit,
+     "\u06F3\u06F7\u066B\u06F5", "\u06F9\u06F9\u066B\u06F5 degrees fahrenheit"},
+    {"persian_typed_with_ascii_digits_and_a_full_stop", &kPersian, &kCelsiusToFahrenheit, "37.5",
+     "\u06F9\u06F9\u066B\u06F5 degrees fahrenheit"},
+    {"persian_negative_answer", &kPersian, &kFahrenheitToCelsius, "-40",
+     "\u200E\u2212\u06F4\u06F0 degrees Celsius"},
+    {"persian_scientific_answer", &kPersian, &kCelsiusToFahrenheit, "1e15",
+     "\u06F1\u066B\u06F8\u06F0\u06F0\u06F0\u06F0\u06F0\u06F0\u06F0\u06F0\u06F0\u06F0\u06F0"
+     "\u06F0\u06F3E+\u06F1\u06F5 degrees fahrenheit"},
+    {"arabic_answer", &kArabic, &kCelsiusToFahrenheit, "\u0663\u0667",
+     "\u0669\u0668\u066B\u0666 degrees fahrenheit"},
+    {"bengali_answer", &kBengali, &kCelsiusToFahrenheit, "\u09E9\u09ED.\u09EB",
+     "\u09EF\u09EF.\u09EB degrees fahrenheit"},
+    {"pasted_with_a_line_end", &kC, &kFahrenheitToCelsius, "212\r\n", "100 degrees Celsius"},
+    {"french_narrow_no_break_space_after", &kComma, &kCelsiusToFahrenheit, "37,5\u202F",
+     "99,5 degrees fahrenheit"},
+};
+
+class LocaleAnswer : public ::testing::TestWithParam<LocaleAnswerRow> {};
+
+TEST_P(LocaleAnswer, IsWrittenAsTheLocaleWritesIt) {
+  const LocaleAnswerRow& row = GetParam();
+  EXPECT_EQ(ConvertText(row.text, *row.direction, *row.symbols), row.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversion, LocaleAnswer, ::testing::ValuesIn(kLocaleAnswers),
+                         testing::RowName{});
 
 TEST(Conversion, OtherLocalesSeparatorFailsInsteadOfReadingAsAnotherNumber) {
-  EXPECT_EQ(ConvertText("98.6", kFahrenheitToCelsius, ","), std::nullopt);
-  EXPECT_EQ(ConvertText("1,25", kCelsiusToFahrenheit, "."), std::nullopt);
+  EXPECT_EQ(ConvertText("98.6", kFahrenheitToCelsius, kComma), std::nullopt);
+  EXPECT_EQ(ConvertText("1,25", kCelsiusToFahrenheit, kC), std::nullopt);
 }
 
 TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
-  EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, "."), std::nullopt);
-  EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, "."), "212 degrees fahrenheit");
+  EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, kC), std::nullopt);
+  EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, kC), "212 degrees fahrenheit");
   for (const int flag : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW}) {
     std::feraiseexcept(flag);
-    EXPECT_EQ(ConvertText("212", kFahrenheitToCelsius, "."), "100 degrees Celsius");
+    EXPECT_EQ(ConvertText("212", kFahrenheitToCelsius, kC), "100 degrees Celsius");
   }
 }
 
@@ -156,9 +202,9 @@ TEST(Conversion, FlagRaisedByTheRuleFailsItEvenWithAFiniteResult) {
        {&DividesByZeroToAFiniteResult, &OverflowsToAFiniteResult, &ComparesNotANumber}) {
     ASSERT_TRUE(std::isfinite(rule(1.0)));
     const ConversionDirection direction{Box::Text1, rule, " degrees"};
-    EXPECT_EQ(ConvertText("1", direction, "."), std::nullopt);
+    EXPECT_EQ(ConvertText("1", direction, kC), std::nullopt);
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(ConvertText("1", direction, "."), std::nullopt);
+    EXPECT_EQ(ConvertText("1", direction, kC), std::nullopt);
   }
 }
 

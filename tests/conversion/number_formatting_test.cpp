@@ -6,19 +6,19 @@
 
 #include "conversion/number_text.h"
 #include "row_names.h"
-#include "separators.h"
+#include "symbol_sets.h"
 
 namespace degrees {
 namespace {
 
-using testing::kSeparators;
-using testing::Separator;
-using testing::WithSeparator;
+using testing::AsWritten;
+using testing::kSymbolSets;
+using testing::SymbolSet;
 
 struct FormatRow {
   const char* name;
   double value;
-  const char* text;  // written with a full stop as the separator
+  const char* text;  // written as the C locale writes numbers
 };
 
 std::ostream& operator<<(std::ostream& out, const FormatRow& row) { return out << row.name; }
@@ -54,22 +54,63 @@ const FormatRow kFormats[] = {
     {"rounding_carries_into_a_new_digit", 99999999999999.98, "100000000000000"},
 };
 
-class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, Separator>> {};
+class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, SymbolSet>> {};
 
 TEST_P(FormattedNumber, IsWrittenAsTheLocaleWritesIt) {
-  const auto& [row, separator] = GetParam();
-  EXPECT_EQ(FormatNumber(row.value, separator.text), WithSeparator(row.text, separator.text));
+  const auto& [row, set] = GetParam();
+  EXPECT_EQ(FormatNumber(row.value, set.symbols), AsWritten(row.text, set.symbols));
 }
 
 INSTANTIATE_TEST_SUITE_P(Spelling, FormattedNumber,
                          ::testing::Combine(::testing::ValuesIn(kFormats),
-                                            ::testing::ValuesIn(kSeparators)),
-                         testing::RowAndSeparatorName{});
+                                            ::testing::ValuesIn(kSymbolSets)),
+                         testing::RowAndSymbolsName{});
+
+// Whole answers as the locales' users read them, written out in full.
+struct LocaleFormatRow {
+  const char* name;
+  NumberSymbols symbols;
+  double value;
+  const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const LocaleFormatRow& row) { return out << row.name; }
+
+const LocaleFormatRow kLocaleFormats[] = {
+    {"persian_negative", NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"), -40.0,
+     "\u200E\u2212\u06F4\u06F0"},
+    {"persian_scientific_keeps_e_and_an_ascii_sign",
+     NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"), 1.8e15,
+     "\u06F1\u066B\u06F8E+\u06F1\u06F5"},
+    {"persian_negative_exponent", NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"), -1.5e-7,
+     "\u200E\u2212\u06F1\u066B\u06F5E-\u06F0\u06F7"},
+    {"arabic_decimal", NumberSymbols("\u066B", U'\u0660', "\u061C-"), 98.6,
+     "\u0669\u0668\u066B\u0666"},
+    {"arabic_negative", NumberSymbols("\u066B", U'\u0660', "\u061C-"), -459.67,
+     "\u061C-\u0664\u0665\u0669\u066B\u0666\u0667"},
+    {"bengali_decimal", NumberSymbols(".", U'\u09E6', "-"), 99.5, "\u09EF\u09EF.\u09EB"},
+    {"burmese_whole", NumberSymbols(".", U'\u1040', "-"), 212.0, "\u1042\u1041\u1042"},
+    // With ASCII digits the answer stays as the C library writes it, minus sign and all.
+    {"ascii_digits_keep_the_hyphen_minus", NumberSymbols(",", U'0', "\u2212"), -40.5, "-40,5"},
+    {"ascii_digits_keep_the_hyphen_minus_without_bidi_marks", NumberSymbols(",", U'0', "\u200E-"),
+     -40.5, "-40,5"},
+};
+
+class LocaleFormat : public ::testing::TestWithParam<LocaleFormatRow> {};
+
+TEST_P(LocaleFormat, IsWrittenInTheLocalesOwnDigits) {
+  EXPECT_EQ(FormatNumber(GetParam().value, GetParam().symbols), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spelling, LocaleFormat, ::testing::ValuesIn(kLocaleFormats),
+                         testing::RowName{});
 
 TEST(Spelling, ValueThatIsNotFiniteHasNoText) {
-  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), "."), "");
-  EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "."), "");
-  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "."), "");
+  for (const SymbolSet& set : kSymbolSets) {
+    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), set.symbols), "");
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), set.symbols), "");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), set.symbols), "");
+  }
 }
 
 }  // namespace

@@ -8,18 +8,18 @@
 
 #include "conversion/number_text.h"
 #include "row_names.h"
-#include "separators.h"
+#include "symbol_sets.h"
 
 namespace degrees {
 namespace {
 
-using testing::kSeparators;
-using testing::Separator;
-using testing::WithSeparator;
+using testing::AsTyped;
+using testing::kSymbolSets;
+using testing::SymbolSet;
 
 struct AcceptedRow {
   const char* name;
-  std::string text;  // written with a full stop as the separator
+  std::string text;  // written as the C locale writes numbers
   double value;
 };
 
@@ -52,14 +52,31 @@ const AcceptedRow kAccepted[] = {
     {"many_digits_round_correctly", "1" + std::string(300, '0'), 1e300},
     {"digits_past_17_decide_the_rounding", "9007199254740993.00000000000000000001",
      9007199254740994.0},
+    // Pasted from a spreadsheet or a terminal, or typed with a locale's spacing: every Unicode
+    // White_Space character, and the bidi marks, are blanks around the number.
+    {"line_end_after", "5\n", 5.0},
+    {"windows_line_end_after", "212\r\n", 212.0},
+    {"line_end_before", "\n100", 100.0},
+    {"no_break_space_around", "\u00A05\u00A0", 5.0},
+    {"narrow_no_break_space_after", "37.5\u202F", 37.5},
+    {"ideographic_space_around", "\u30005\u3000", 5.0},
+    {"every_white_space_around",
+     "\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007"
+     "\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000-12.5"
+     "\u3000\u205F\u202F\u2029\u2028\u200A\u2000\u1680\u00A0\u0085 \r\f\v\n\t",
+     -12.5},
+    {"bidi_marks_around", "\u200F\u061C212\u200E", 212.0},
+    {"bidi_marks_after_the_sign", "-\u200E\u200F5", -5.0},
+    {"bidi_mark_before_the_exponent_sign", "1e\u200F-2", 0.01},
+    {"minus_sign_character", "\u22125", -5.0},
+    {"minus_sign_character_in_the_exponent", "1e\u22122", 0.01},
 };
 
-class AcceptedNumber : public ::testing::TestWithParam<std::tuple<AcceptedRow, Separator>> {};
+class AcceptedNumber : public ::testing::TestWithParam<std::tuple<AcceptedRow, SymbolSet>> {};
 
 TEST_P(AcceptedNumber, ReadsTheWholeTextBitForBit) {
-  const auto& [row, separator] = GetParam();
-  const std::optional<double> value =
-      ParseNumber(WithSeparator(row.text, separator.text), separator.text);
+  const auto& [row, set] = GetParam();
+  const std::optional<double> value = ParseNumber(AsTyped(row.text, set.symbols), set.symbols);
   ASSERT_TRUE(value.has_value());
   EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(row.value))
       << *value << " read, " << row.value << " expected";
@@ -67,12 +84,12 @@ TEST_P(AcceptedNumber, ReadsTheWholeTextBitForBit) {
 
 INSTANTIATE_TEST_SUITE_P(Grammar, AcceptedNumber,
                          ::testing::Combine(::testing::ValuesIn(kAccepted),
-                                            ::testing::ValuesIn(kSeparators)),
-                         testing::RowAndSeparatorName{});
+                                            ::testing::ValuesIn(kSymbolSets)),
+                         testing::RowAndSymbolsName{});
 
 struct RejectedRow {
   const char* name;
-  std::string text;  // written with a full stop as the separator
+  std::string text;  // written as the C locale writes numbers
 };
 
 std::ostream& operator<<(std::ostream& out, const RejectedRow& row) { return out << row.name; }
@@ -101,15 +118,22 @@ const RejectedRow kRejected[] = {
     {"exponent_without_digits", "1e"},
     {"exponent_sign_without_digits", "1e+"},
     {"fractional_exponent", "1e2.5"},
-    {"newline_after", "5\n"},
-    {"newline_before", "\n5"},
+    {"line_end_inside", "12\n3"},
+    {"no_break_space_inside", "1\u00A0000"},
+    {"narrow_no_break_space_grouping", "1\u202F000"},
+    {"bidi_mark_inside", "1\u200E2"},
+    {"bidi_mark_alone", "\u200E"},
+    {"zero_width_space_is_no_blank", "\u200B5"},
+    {"blank_between_sign_and_digits", "-\u00A05"},
+    {"bidi_mark_without_a_sign_in_the_exponent", "1e\u200E2"},
     {"nul_inside", std::string("5\0"
                                "1",
                                3)},
-    {"non_breaking_space_around", "\u00A05"},
-    {"arabic_indic_digits", "\u0661\u0662"},
-    {"full_width_digits", "\uFF11\uFF10\uFF10"},
     {"superscript_digit", "\u00B2"},
+    {"malformed_utf8_after", "5\xC2"},
+    {"malformed_utf8_before",
+     "\xE2\x80"
+     "5"},
     {"too_large", "1e400"},
     {"too_large_negative", "-1e400"},
     {"just_past_the_largest_double", "1.7976931348623159e308"},
@@ -117,51 +141,98 @@ const RejectedRow kRejected[] = {
     {"integer_of_400_digits", std::string(400, '9')},
 };
 
-class RejectedText : public ::testing::TestWithParam<std::tuple<RejectedRow, Separator>> {};
+class RejectedText : public ::testing::TestWithParam<std::tuple<RejectedRow, SymbolSet>> {};
 
 TEST_P(RejectedText, IsNotANumber) {
-  const auto& [row, separator] = GetParam();
-  EXPECT_EQ(ParseNumber(WithSeparator(row.text, separator.text), separator.text), std::nullopt);
+  const auto& [row, set] = GetParam();
+  EXPECT_EQ(ParseNumber(AsTyped(row.text, set.symbols), set.symbols), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, RejectedText,
                          ::testing::Combine(::testing::ValuesIn(kRejected),
-                                            ::testing::ValuesIn(kSeparators)),
-                         testing::RowAndSeparatorName{});
+                                            ::testing::ValuesIn(kSymbolSets)),
+                         testing::RowAndSymbolsName{});
 
-// Another locale's separator, or digit grouping, must not quietly read as a shorter number.
-struct ForeignSeparatorRow {
+// Texts written out in full under one locale's symbols: what another locale, another script or
+// a mix of the two makes of a number.
+struct LocaleTextRow {
   const char* name;
-  const char* separator;
-  const char* text;
+  NumberSymbols symbols;
+  std::string text;
+  std::optional<double> value;  // nothing: not a number
 };
 
-std::ostream& operator<<(std::ostream& out, const ForeignSeparatorRow& row) {
-  return out << row.name;
+std::ostream& operator<<(std::ostream& out, const LocaleTextRow& row) { return out << row.name; }
+
+const NumberSymbols kFullStop(".", U'0', "-");
+const NumberSymbols kComma(",", U'0', "-");
+const NumberSymbols kQuestionMark("?", U'0', "-");
+const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
+const NumberSymbols kArabic("\u066B", U'\u0660', "\u061C-");
+const NumberSymbols kPashto("\u066B", U'\u06F0', "\u200E-\u200E");
+const NumberSymbols kBengali(".", U'\u09E6', "-");
+const NumberSymbols kFullWidth("?", U'\uFF10', "\u2012\u2012");
+
+const LocaleTextRow kLocaleTexts[] = {
+    // Another locale's separator, or digit grouping, must not quietly read as a shorter number.
+    {"comma_under_full_stop", kFullStop, "1,25", std::nullopt},
+    {"grouping_under_full_stop", kFullStop, "1,000", std::nullopt},
+    {"grouping_and_decimal_under_full_stop", kFullStop, "1,000.5", std::nullopt},
+    {"full_stop_under_comma", kComma, "98.6", std::nullopt},
+    {"grouping_under_comma", kComma, "1.000", std::nullopt},
+    {"grouping_and_decimal_under_comma", kComma, "1.000,5", std::nullopt},
+    {"full_stop_under_question_mark", kQuestionMark, "98.6", std::nullopt},
+    {"comma_under_question_mark", kQuestionMark, "98,6", std::nullopt},
+    {"arabic_separator_under_full_stop", kFullStop, "1\u066B5", std::nullopt},
+    {"first_byte_of_arabic_separator", kPersian,
+     "1\xD9"
+     "5",
+     std::nullopt},
+    {"arabic_grouping_under_persian", kPersian, "\u06F1\u066C\u06F0\u06F0\u06F0", std::nullopt},
+    // Where the separator is not ASCII, the full stop that the C library and many keyboards
+    // give stands for it.
+    {"full_stop_under_persian", kPersian, "37.5", 37.5},
+    {"full_stop_with_own_digits_under_persian", kPersian, "\u06F3\u06F7.\u06F5", 37.5},
+    {"comma_under_persian", kPersian, "37,5", std::nullopt},
+    {"two_kinds_of_separator", kPersian, "1.2\u066B3", std::nullopt},
+    // The locale's own digits, or ASCII ones, but never a mix, and never another script's.
+    {"persian_digits", kPersian, "\u06F3\u06F7\u066B\u06F5", 37.5},
+    {"ascii_digits_under_persian", kPersian, "37\u066B5", 37.5},
+    {"arabic_digits", kArabic, "\u0669\u0668\u066B\u0666", 98.6},
+    {"bengali_digits", kBengali, "\u09E9\u09ED", 37.0},
+    {"ascii_digits_under_bengali", kBengali, "37", 37.0},
+    {"full_width_digits", kFullWidth, "\uFF11\uFF10\uFF10", 100.0},
+    {"ascii_then_own_digit", kPersian, "3\u06F7", std::nullopt},
+    {"own_then_ascii_digit", kPersian, "\u06F37", std::nullopt},
+    {"own_digits_then_ascii_fraction", kPersian, "\u06F3\u06F7\u066B5", std::nullopt},
+    {"ascii_exponent_after_own_digits", kPersian, "\u06F1e5", std::nullopt},
+    {"own_exponent_after_ascii_digits", kPersian, "1e\u06F5", std::nullopt},
+    {"own_exponent_after_own_digits", kPersian, "\u06F1e\u06F5", 1e5},
+    {"arabic_digits_under_persian", kPersian, "\u0663\u0667", std::nullopt},
+    {"persian_digits_under_arabic", kArabic, "\u06F3\u06F7", std::nullopt},
+    {"arabic_digits_under_full_stop", kFullStop, "\u0661\u0662", std::nullopt},
+    {"full_width_digits_under_full_stop", kFullStop, "\uFF11\uFF10\uFF10", std::nullopt},
+    {"digit_past_nine", kPersian, "\u06FA", std::nullopt},
+    {"digit_before_zero", kPersian, "\u06EF", std::nullopt},
+    // Every minus sign, with the bidi marks the locales put around theirs.
+    {"persian_minus_sign", kPersian, "\u200E\u2212\u06F4\u06F0", -40.0},
+    {"arabic_minus_sign", kArabic, "\u061C-\u0664\u0660", -40.0},
+    {"pashto_minus_sign", kPashto, "\u200E-\u200E\u06F4\u06F0", -40.0},
+    {"hyphen_minus_under_persian", kPersian, "-\u06F4\u06F0", -40.0},
+    {"minus_of_two_code_points", kFullWidth, "\u2012\u2012\uFF14", -4.0},
+    {"half_a_minus_of_two_code_points", kFullWidth, "\u2012\uFF14", std::nullopt},
+    {"two_minus_signs", kPersian, "\u200E\u2212\u200E\u2212\u06F4", std::nullopt},
+};
+
+class LocaleText : public ::testing::TestWithParam<LocaleTextRow> {};
+
+TEST_P(LocaleText, ReadsAsTheLocaleMeansIt) {
+  const LocaleTextRow& row = GetParam();
+  EXPECT_EQ(ParseNumber(row.text, row.symbols), row.value);
 }
 
-class ForeignSeparator : public ::testing::TestWithParam<ForeignSeparatorRow> {};
-
-TEST_P(ForeignSeparator, IsNotANumber) {
-  EXPECT_EQ(ParseNumber(GetParam().text, GetParam().separator), std::nullopt);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, ForeignSeparator,
-    ::testing::Values(ForeignSeparatorRow{"comma_under_full_stop", ".", "1,25"},
-                      ForeignSeparatorRow{"grouping_under_full_stop", ".", "1,000"},
-                      ForeignSeparatorRow{"grouping_and_decimal_under_full_stop", ".", "1,000.5"},
-                      ForeignSeparatorRow{"full_stop_under_comma", ",", "98.6"},
-                      ForeignSeparatorRow{"grouping_under_comma", ",", "1.000"},
-                      ForeignSeparatorRow{"grouping_and_decimal_under_comma", ",", "1.000,5"},
-                      ForeignSeparatorRow{"full_stop_under_question_mark", "?", "98.6"},
-                      ForeignSeparatorRow{"comma_under_question_mark", "?", "98,6"},
-                      ForeignSeparatorRow{"full_stop_under_arabic", "\u066B", "1.5"},
-                      ForeignSeparatorRow{"arabic_under_full_stop", ".", "1\u066B5"},
-                      ForeignSeparatorRow{"first_byte_of_arabic_separator", "\u066B",
-                                          "1\xD9"
-                                          "5"}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Grammar, LocaleText, ::testing::ValuesIn(kLocaleTexts),
+                         testing::RowName{});
 
 }  // namespace
 }  // namespace degrees

@@ -13,8 +13,8 @@ struct RowName {
   }
 };
 
-// Names a test after its table row and the separator it runs under: "<row>_<separator>".
-struct RowAndSeparatorName {
+// Names a test after its table row and the symbols it runs under: "<row>_<symbols>".
+struct RowAndSymbolsName {
   template <typename TestInfo>
   std::string operator()(const TestInfo& test) const {
     return std::string(std::get<0>(test.param).name) + "_" +

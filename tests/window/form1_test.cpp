@@ -276,6 +276,8 @@ class Form1Test : public QObject {
 
     const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const QLocale bengali(QLocale::Bengali, QLocale::Bangladesh);
     const QString answer = QStringLiteral("The answer is...");
     const QString error = QStringLiteral("ERROR");
     const QString notANumber = QStringLiteral("Please enter a number");
@@ -328,6 +330,23 @@ class Form1Test : public QObject {
     QTest::newRow("german_full_stop_is_not_a_number") << german << ""
                                                       << "98.6"
                                                       << "Command2" << error << notANumber;
+    QTest::newRow("persian_own_digits_and_separator")
+        << persian << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5") << ""
+        << "Command1" << answer << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
+    QTest::newRow("persian_typed_in_ascii")
+        << persian << "37.5"
+        << ""
+        << "Command1" << answer << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
+    QTest::newRow("persian_minus_sign")
+        << persian << ""
+        << "-40"
+        << "Command2" << answer << QString::fromUtf8("\u200E\u2212\u06F4\u06F0 degrees Celsius");
+    QTest::newRow("bengali_own_digits")
+        << bengali << QString::fromUtf8("\u09E9\u09ED") << ""
+        << "Command1" << answer << QString::fromUtf8("\u09EF\u09EE.\u09EC degrees fahrenheit");
+    QTest::newRow("bengali_mixed_digits_are_not_a_number")
+        << bengali << QString::fromUtf8("3\u09ED") << ""
+        << "Command1" << error << notANumber;
   }
 
   void dialog_shows() {
@@ -339,8 +358,8 @@ class Form1Test : public QObject {
     QFETCH(QString, prompt);
     Form1 form(locale);
     QVERIFY(ShowActive(form));
-    QTest::keyClicks(Find<QLineEdit>(form, "Text1"), text1);
-    QTest::keyClicks(Find<QLineEdit>(form, "Text3"), text3);
+    TypeText(Find<QLineEdit>(form, "Text1"), text1);
+    TypeText(Find<QLineEdit>(form, "Text3"), text3);
 
     QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
 

@@ -11,6 +11,13 @@ bool ShowActive(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
+void TypeText(QWidget* control, const QString& text) {
+  for (const char32_t character : text.toUcs4()) {
+    const QString typed = QString::fromUcs4(&character, 1);
+    QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, typed, Qt::NoModifier);
+  }
+}
+
 QImage Snapshot(QWidget& window) {
   return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

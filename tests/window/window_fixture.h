@@ -18,6 +18,10 @@ template <typename Control>
   return window.findChild<Control*>(name);
 }
 
+// Types `text` into the control key by key, as a keyboard whose layout has the characters would:
+// QTest::keyClicks only knows Latin-1.
+void TypeText(QWidget* control, const QString& text);
+
 // The client area as painted now, in logical pixels.
 [[nodiscard]] QImage Snapshot(QWidget& window);
 
