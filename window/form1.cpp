@@ -20,27 +20,20 @@
 
 #include "conversion/command_procedures.h"
 #include "window/icon_pixels.h"
+#include "window/twips.h"
 
 namespace degrees {
 namespace {
 
-// The window is described in twips, 1/1440 inch. Fifteen twips make one of Qt's logical pixels,
-// and Qt's own high-DPI scaling maps those to the screen's pixels.
-constexpr int kTwipsPerPixel = 15;
-
-constexpr QRect FromTwips(int left, int top, int width, int height) {
-  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-          height / kTwipsPerPixel};
-}
-
-constexpr QSize kClientSize{3765 / kTwipsPerPixel, 4020 / kTwipsPerPixel};
-constexpr QRect kText1Place = FromTwips(360, 600, 1575, 495);
-constexpr QRect kText3Place = FromTwips(360, 2040, 1575, 495);
-constexpr QRect kCommand1Place = FromTwips(2160, 600, 1095, 495);
-constexpr QRect kCommand2Place = FromTwips(2160, 2040, 1095, 495);
-constexpr QRect kLabel1Place = FromTwips(480, 240, 1455, 255);
-constexpr QRect kLabel3Place = FromTwips(480, 1680, 1455, 255);
-constexpr QRect kCommand3Place = FromTwips(360, 3120, 2775, 495);
+// The window's description, in twips: its client area and the places of its controls.
+constexpr QSize kClientTwips{3765, 4020};
+constexpr QRect kText1Twips{360, 600, 1575, 495};
+constexpr QRect kText3Twips{360, 2040, 1575, 495};
+constexpr QRect kCommand1Twips{2160, 600, 1095, 495};
+constexpr QRect kCommand2Twips{2160, 2040, 1095, 495};
+constexpr QRect kLabel1Twips{480, 240, 1455, 255};
+constexpr QRect kLabel3Twips{480, 1680, 1455, 255};
+constexpr QRect kCommand3Twips{360, 3120, 2775, 495};
 
 constexpr ResultCode kOkCode = 1;
 
@@ -58,19 +51,22 @@ QString FromUtf8(std::string_view text) {
 }
 
 template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& place) {
+Control* Place(Control* control, const char* name, const QRect& twips,
+               const TwipsMapping& mapping) {
   control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
+  control->setGeometry(mapping.ToPixels(twips.x(), twips.y(), twips.width(), twips.height()));
   return control;
 }
 
-QLineEdit* MakeBox(QWidget* window, const char* name, const QRect& place) {
-  return Place(new QLineEdit(window), name, place);
+QLineEdit* MakeBox(QWidget* window, const char* name, const QRect& twips,
+                   const TwipsMapping& mapping) {
+  return Place(new QLineEdit(window), name, twips, mapping);
 }
 
 QPushButton* MakeButton(QWidget* window, const char* name, const QString& caption,
-                        const QString& description, const QRect& place) {
-  auto* button = Place(new QPushButton(caption, window), name, place);
+                        const QString& description, const QRect& twips,
+                        const TwipsMapping& mapping) {
+  auto* button = Place(new QPushButton(caption, window), name, twips, mapping);
   // Outside a dialog a Qt button ignores Enter unless it is auto-default; the desktop convention
   // is that Enter clicks the focused button. In a plain window this makes no button the default.
   button->setAutoDefault(true);
@@ -78,9 +74,9 @@ QPushButton* MakeButton(QWidget* window, const char* name, const QString& captio
   return button;
 }
 
-void MakeLabel(QWidget* window, const char* name, const QString& caption, const QRect& place,
-               QLineEdit* box) {
-  auto* label = Place(new QLabel(caption, window), name, place);
+void MakeLabel(QWidget* window, const char* name, const QString& caption, const QRect& twips,
+               const TwipsMapping& mapping, QLineEdit* box) {
+  auto* label = Place(new QLabel(caption, window), name, twips, mapping);
   // The buddy gives the box its accessible name; the caption has no access key.
   label->setBuddy(box);
 }
@@ -120,22 +116,26 @@ QIcon ProgramIcon() {
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent),
-      text1_(MakeBox(this, "Text1", kText1Place)),
-      text3_(MakeBox(this, "Text3", kText3Place)),
+      twips_(font()),
+      text1_(MakeBox(this, "Text1", kText1Twips, twips_)),
+      text3_(MakeBox(this, "Text3", kText3Twips, twips_)),
       numberSymbols_(SymbolsOf(locale)),
-      lineHeightPixels_(fontMetrics().height()) {
+      // A font can be so small that its lines have no height; each code still needs a line.
+      lineHeightPixels_(std::max(1, fontMetrics().height())) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
-  resize(kClientSize);
+  resize(twips_.ToPixels(kClientTwips.width(), kClientTwips.height()));
 
-  auto* command1 = MakeButton(this, "Command1", tr("Convert"),
-                              tr("Converts the Celsius value to Fahrenheit"), kCommand1Place);
-  auto* command2 = MakeButton(this, "Command2", tr("Convert"),
-                              tr("Converts the Fahrenheit value to Celsius"), kCommand2Place);
-  MakeLabel(this, "Label1", tr("Celsius"), kLabel1Place, text1_);
-  MakeLabel(this, "Label3", tr("Fahrenheit"), kLabel3Place, text3_);
+  auto* command1 =
+      MakeButton(this, "Command1", tr("Convert"), tr("Converts the Celsius value to Fahrenheit"),
+                 kCommand1Twips, twips_);
+  auto* command2 =
+      MakeButton(this, "Command2", tr("Convert"), tr("Converts the Fahrenheit value to Celsius"),
+                 kCommand2Twips, twips_);
+  MakeLabel(this, "Label1", tr("Celsius"), kLabel1Twips, twips_, text1_);
+  MakeLabel(this, "Label3", tr("Fahrenheit"), kLabel3Twips, twips_, text3_);
   auto* command3 =
-      MakeButton(this, "Command3", tr("Clear"), tr("Empties both boxes"), kCommand3Place);
+      MakeButton(this, "Command3", tr("Clear"), tr("Empties both boxes"), kCommand3Twips, twips_);
 
   setTabOrder(text1_, text3_);
   setTabOrder(text3_, command1);
@@ -182,7 +182,7 @@ void Form1::PrintCode(ResultCode code) {
 }
 
 QPoint Form1::TextPosition() const {
-  return {0, static_cast<int>(printedCodes_.size()) * lineHeightPixels_ * kTwipsPerPixel};
+  return {0, twips_.ToTwips(static_cast<int>(printedCodes_.size()) * lineHeightPixels_)};
 }
 
 void Form1::paintEvent(QPaintEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
+#include "window/twips.h"
 
 class QLineEdit;
 class QPaintEvent;
@@ -18,9 +19,9 @@ class QPaintEvent;
 namespace degrees {
 
 // The program's one window: two entry boxes with their labels, a Convert button beside each and
-// a Clear button, laid out in twips at fixed places. Its buttons run the command procedures,
-// which reach the window back through WindowServices. Printed codes stand down the left margin
-// and survive repaints.
+// a Clear button, laid out in twips at fixed places, which grow with a large desktop font. Its
+// buttons run the command procedures, which reach the window back through WindowServices. Printed
+// codes stand down the left margin and survive repaints.
 class Form1 final : public QWidget, public WindowServices {
   Q_OBJECT
 
@@ -44,6 +45,8 @@ class Form1 final : public QWidget, public WindowServices {
   // The laid-out text of a printed code, laid out once.
   const QStaticText& CodeText(ResultCode code);
 
+  // Twips to pixels, for this window's font.
+  TwipsMapping twips_;
   QLineEdit* text1_;
   QLineEdit* text3_;
   // How the locale writes numbers, read once when the window is built.

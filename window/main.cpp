@@ -1,11 +1,10 @@
 #include <QApplication>
 
+#include "window/application.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  // Lets desktops and Wayland match the window to its desktop entry and icon.
-  QApplication::setDesktopFileName(QStringLiteral(DEGREES_APP_ID));
+  const auto application = degrees::StartApplication(argc > 0 ? argv[0] : "");
   degrees::Form1 form;
   form.show();
   return QApplication::exec();

@@ -450,8 +450,9 @@ class Form1Test : public QObject {
     Form1 form(QLocale::c());
     constexpr int kDifferentCodes = 150;
     const int lineHeight = form.fontMetrics().height();
+    // Taller than any screen: never shown, so that no compositor cuts it to its output, and
+    // painted into the snapshot alone.
     form.resize(form.width(), 2 * kDifferentCodes * lineHeight);
-    QVERIFY(ShowActive(form));
     for (int pass = 0; pass < 2; ++pass) {
       for (ResultCode code = 0; code < kDifferentCodes; ++code) {
         form.PrintCode(code);

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QTest>
 
@@ -8,7 +9,13 @@ namespace degrees::testing {
 bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    return false;
+  }
+  // Qt's own wait for activation falls back to exposure where the platform does not report
+  // activation, as on Wayland, where the compositor activates the window some time after it is
+  // shown; so wait for the activation itself.
+  return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 void TypeText(QWidget* control, const QString& text) {

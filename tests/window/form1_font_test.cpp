@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "window/form1.h"
+#include "window_fixture.h"
+
+namespace degrees::testing {
+namespace {
+
+// Whether the button's caption fits between the edges its style draws.
+bool CaptionFits(QPushButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  const QFontMetrics metrics = button->fontMetrics();
+  return metrics.horizontalAdvance(button->text()) <= contents.width() &&
+         metrics.height() <= contents.height();
+}
+
+// As the desktop's font setting does through the platform theme.
+void UseDesktopFontOf(qreal points) {
+  QFont desktopFont = QApplication::font();
+  desktopFont.setPointSizeF(points);
+  QApplication::setFont(desktopFont);
+}
+
+}  // namespace
+
+// Whatever font the desktop gives the program, every caption and box text stays whole, and a
+// font with no height at all breaks nothing.
+class Form1FontTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { platformFont_ = QApplication::font(); }
+  void cleanup() { QApplication::setFont(platformFont_); }
+
+  void large_fonts_keep_every_caption_whole_data() {
+    QTest::addColumn<qreal>("points");
+
+    for (const qreal points : {9.0, 11.0, 12.0, 14.0, 16.0, 18.0, 20.0}) {
+      QTest::newRow(QByteArray::number(points) + "_points") << points;
+    }
+  }
+
+  void large_fonts_keep_every_caption_whole() {
+    QFETCH(qreal, points);
+    UseDesktopFontOf(points);
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+      QVERIFY2(label->sizeHint().width() <= label->width() &&
+                   label->sizeHint().height() <= label->height(),
+               qPrintable(label->objectName()));
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+      QVERIFY2(CaptionFits(button), qPrintable(button->objectName()));
+    }
+    // A box shows an answer-long number whole, in its full height.
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+      box->setText(QStringLiteral("-459.67"));
+      QVERIFY2(box->sizeHint().height() <= box->height(), qPrintable(box->objectName()));
+      QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) < box->width() / 2,
+               qPrintable(box->objectName()));
+    }
+  }
+
+  // Places, sizes and the text position all grow by the font's own factor, once the font is
+  // larger than the 12 pixels the layout was drawn for.
+  void places_grow_in_proportion_to_the_font_data() {
+    QTest::addColumn<qreal>("points");
+
+    QTest::newRow("usual_9_points") << 9.0;
+    QTest::newRow("smaller_7_points") << 7.0;
+    QTest::newRow("twice_18_points") << 18.0;
+    QTest::newRow("desktop_20_points") << 20.0;
+  }
+
+  void places_grow_in_proportion_to_the_font() {
+    QFETCH(qreal, points);
+    UseDesktopFontOf(points);
+    Form1 form(QLocale::c());
+    const double scale = std::max(1.0, QFontInfo(form.font()).pixelSize() / 12.0);
+    const auto scaled = [scale](int twips) { return qRound(twips * scale / 15.0); };
+
+    QCOMPARE(form.size(), QSize(scaled(3765), scaled(4020)));
+    QCOMPARE(Find<QLineEdit>(form, "Text3")->geometry(),
+             QRect(scaled(360), scaled(2040), scaled(1575), scaled(495)));
+    QCOMPARE(Find<QPushButton>(form, "Command3")->geometry(),
+             QRect(scaled(360), scaled(3120), scaled(2775), scaled(495)));
+    QCOMPARE(Find<QLabel>(form, "Label1")->geometry(),
+             QRect(scaled(480), scaled(240), scaled(1455), scaled(255)));
+    form.PrintCode(1);
+    const int lineHeight = std::max(1, form.fontMetrics().height());
+    QCOMPARE(form.TextPosition(), QPoint(0, qRound(lineHeight * 15 / scale)));
+  }
+
+  // Runs again with QT_FONT_DPI=1, where the window's font has lines of no height.
+  void printing_and_painting_survive_any_font() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+
+    for (int i = 0; i < 3; ++i) {
+      form.PrintCode(1);
+    }
+    form.repaint();
+    QVERIFY(!Snapshot(form).isNull());
+    const QPoint afterThree = form.TextPosition();
+    QVERIFY(afterThree.y() > 0);
+    form.PrintCode(1);
+    QVERIFY(form.TextPosition().y() > afterThree.y());
+  }
+
+ private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
+  QFont platformFont_;
+};
+
+}  // namespace degrees::testing
+
+QTEST_MAIN(degrees::testing::Form1FontTest)
+#include "form1_font_test.moc"

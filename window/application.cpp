@@ -1,0 +1,100 @@
+#include "window/application.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace degrees {
+namespace {
+
+// A Qt message held back while the platform starts.
+struct HeldMessage {
+  QtMsgType type;
+  std::string file;
+  int line;
+  std::string function;
+  std::string category;
+  QString text;
+};
+
+QtMessageHandler qtHandler = nullptr;
+bool starting = true;
+std::vector<HeldMessage> heldMessages;
+
+std::string Environment(const char* name) {
+  const QByteArray value = qgetenv(name);
+  return value.toStdString();
+}
+
+// What keeps the platform from starting, as far as the environment tells.
+std::string WhatIsMissing() {
+  const std::string platform = Environment("QT_QPA_PLATFORM");
+  const std::string x11 = Environment("DISPLAY");
+  const std::string wayland = Environment("WAYLAND_DISPLAY");
+  const bool displayPlatform =
+      platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+  if (!displayPlatform) {
+    return "the platform \"" + platform + "\" that QT_QPA_PLATFORM names cannot start";
+  }
+  if (x11.empty() && wayland.empty()) {
+    return "neither DISPLAY nor WAYLAND_DISPLAY names a running session";
+  }
+  std::string named;
+  if (!wayland.empty()) {
+    named = "WAYLAND_DISPLAY=" + wayland;
+  }
+  if (!x11.empty()) {
+    named += (named.empty() ? "" : " or ") + ("DISPLAY=" + x11);
+  }
+  return "no graphical session answers at " + named;
+}
+
+void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!starting) {
+    qtHandler(type, context, text);
+    return;
+  }
+  if (type == QtFatalMsg) {
+    // Qt would abort next. What it held back meanwhile only repeats the failure at length.
+    std::cerr << "degrees: cannot open the display: " << WhatIsMissing() << "\n"
+              << "Start degrees from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to one."
+              << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+  heldMessages.push_back({type, context.file != nullptr ? context.file : "", context.line,
+                          context.function != nullptr ? context.function : "",
+                          context.category != nullptr ? context.category : "", text});
+}
+
+// The platform has started: Qt's messages go their usual way again, those held back first.
+void PlatformStarted() {
+  starting = false;
+  for (const HeldMessage& held : heldMessages) {
+    const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
+                                     held.category.c_str());
+    qtHandler(held.type, context, held.text);
+  }
+  heldMessages.clear();
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartApplication(std::string_view programName) {
+  // QApplication keeps a reference to its argument count and list for its whole life.
+  static std::string name(programName.empty() ? "degrees" : programName);
+  static int argumentCount = 1;
+  static std::array<char*, 2> arguments{name.data(), nullptr};
+  qtHandler = qInstallMessageHandler(WatchPlatformStart);
+  auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+  PlatformStarted();
+  // Lets desktops and Wayland match the window to its desktop entry and icon.
+  QApplication::setDesktopFileName(QStringLiteral(DEGREES_APP_ID));
+  return application;
+}
+
+}  // namespace degrees

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string_view>
+
+namespace degrees {
+
+// The program's QApplication, made as a desktop program needs it:
+// - with no command line: the program takes none, and Qt's own options (-platform, -stylesheet,
+//   -geometry, -qwindowtitle, ...) would pick a platform, read a file or change the window. Qt's
+//   environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) still apply, since desktops
+//   and users set them on purpose;
+// - where no display can be opened, ending the program with status 1 and two lines that name
+//   what is missing, instead of Qt's abort, core dump and advice to reinstall.
+// `programName` is argv[0], or empty.
+[[nodiscard]] std::unique_ptr<QApplication> StartApplication(std::string_view programName);
+
+}  // namespace degrees
