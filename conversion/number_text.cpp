@@ -115,9 +115,9 @@ class CFormWriter {
     const char first = rest.front();
     const std::string_view bareMinus = symbols_.BareMinusSign();
     bool negative = true;
-    if (!bareMinus.empty() && first == bareMinus.front() && rest.starts_with(bareMinus)) {
+    if (bareMinus.size() > 1 && first == bareMinus.front() && rest.starts_with(bareMinus)) {
       rest.remove_prefix(bareMinus.size());
-    } else if (first == '-') {
+    } else if (first == '-' || (bareMinus.size() == 1 && first == bareMinus.front())) {
       rest.remove_prefix(1);
     } else if (first == '\xE2' && rest.starts_with("\u2212")) {
       rest.remove_prefix(3);
@@ -141,7 +141,7 @@ class CFormWriter {
 
   bool TakeSeparator() {
     const std::string_view separator = symbols_.DecimalSeparator();
-    if (text_.starts_with(separator)) {
+    if (!text_.empty() && text_.front() == separator.front() && text_.starts_with(separator)) {
       text_.remove_prefix(separator.size());
       return true;
     }
