@@ -54,7 +54,7 @@ template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& twips,
                const TwipsMapping& mapping) {
   control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(mapping.ToPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+  control->setGeometry(mapping.ToPixels(twips));
   return control;
 }
 
@@ -124,7 +124,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       lineHeightPixels_(std::max(1, fontMetrics().height())) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
-  resize(twips_.ToPixels(kClientTwips.width(), kClientTwips.height()));
+  resize(twips_.ToPixels(kClientTwips));
 
   auto* command1 =
       MakeButton(this, "Command1", tr("Convert"), tr("Converts the Celsius value to Fahrenheit"),

@@ -19,12 +19,13 @@ int TwipsMapping::ToPixels(int twips) const { return qRound(twips * scale_ / kTw
 
 int TwipsMapping::ToTwips(int pixels) const { return qRound(pixels * kTwipsPerPixel / scale_); }
 
-QRect TwipsMapping::ToPixels(int left, int top, int width, int height) const {
-  return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+QRect TwipsMapping::ToPixels(const QRect& twips) const {
+  return {ToPixels(twips.x()), ToPixels(twips.y()), ToPixels(twips.width()),
+          ToPixels(twips.height())};
 }
 
-QSize TwipsMapping::ToPixels(int width, int height) const {
-  return {ToPixels(width), ToPixels(height)};
+QSize TwipsMapping::ToPixels(const QSize& twips) const {
+  return {ToPixels(twips.width()), ToPixels(twips.height())};
 }
 
 }  // namespace degrees

@@ -16,8 +16,8 @@ class TwipsMapping {
  public:
   explicit TwipsMapping(const QFont& font);
 
-  [[nodiscard]] QRect ToPixels(int left, int top, int width, int height) const;
-  [[nodiscard]] QSize ToPixels(int width, int height) const;
+  [[nodiscard]] QRect ToPixels(const QRect& twips) const;
+  [[nodiscard]] QSize ToPixels(const QSize& twips) const;
   [[nodiscard]] int ToPixels(int twips) const;
   [[nodiscard]] int ToTwips(int pixels) const;
 
