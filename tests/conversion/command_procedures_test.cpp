@@ -6,22 +6,22 @@
 #include "conversion/command_procedures.h"
 #include "recording_window.h"
 #include "row_names.h"
+#include "symbol_sets.h"
 
 namespace degrees {
 namespace {
 
 using testing::Call;
 using testing::GetBoxTextCall;
+using testing::kComma;
+using testing::kFullStop;
+using testing::kPersian;
 using testing::PrintCodeCall;
 using testing::RecordingWindow;
 using testing::SetBoxTextCall;
 using testing::ShowMessageCall;
 
 using Procedure = void (*)(WindowServices&, const NumberSymbols&) noexcept;
-
-const NumberSymbols kC;
-const NumberSymbols kComma(",", U'0', "-");
-const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
 
 struct FlowRow {
   const char* name;
@@ -39,14 +39,14 @@ const FlowRow kFlows[] = {
      &ConvertToFahrenheit,
      "100",
      "",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
       PrintCodeCall(1)}},
     {"fahrenheit_answer",
      &ConvertToCelsius,
      "",
      "212",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("100 degrees Celsius", "The answer is..."),
       PrintCodeCall(1)}},
     {"comma_answer",
@@ -74,28 +74,28 @@ const FlowRow kFlows[] = {
      &ConvertToFahrenheit,
      "",
      "212",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"empty_fahrenheit_box_ignores_the_other_box",
      &ConvertToCelsius,
      "100",
      "",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"letters",
      &ConvertToFahrenheit,
      "abc",
      "",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"blanks_only_are_not_empty_but_not_a_number",
      &ConvertToCelsius,
      "",
      "   ",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
     {"other_locales_separator",
@@ -109,7 +109,7 @@ const FlowRow kFlows[] = {
      &ConvertToFahrenheit,
      "1e308",
      "",
-     kC,
+     kFullStop,
      {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
       PrintCodeCall(1)}},
 };
@@ -137,7 +137,7 @@ TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
   window.text1 = "0";
   window.dialogCode = -7;
 
-  ConvertToFahrenheit(window, kC);
+  ConvertToFahrenheit(window, kFullStop);
 
   EXPECT_EQ(window.calls.back(), PrintCodeCall(-7));
 }
@@ -191,7 +191,7 @@ TEST(FailingCall, DialogThatFailsToShowIsReplacedByTheErrorDialog) {
   window.text1 = "100";
   window.failingCallIndex = 1;
 
-  ConvertToFahrenheit(window, kC);
+  ConvertToFahrenheit(window, kFullStop);
 
   const std::vector<Call> expected{
       GetBoxTextCall(Box::Text1),
@@ -206,7 +206,7 @@ TEST(FailingCall, PrintThatFailsAfterTheAnswerIsRetriedWithoutASecondDialog) {
   window.text1 = "100";
   window.failingCallIndex = 2;
 
-  ConvertToFahrenheit(window, kC);
+  ConvertToFahrenheit(window, kFullStop);
 
   const std::vector<Call> expected{GetBoxTextCall(Box::Text1),
                                    ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
@@ -231,7 +231,7 @@ TEST_P(BrokenOperation, NeverEscapesTheProcedure) {
       window.text3 = text;
       window.alwaysFailingOperation = GetParam();
 
-      procedure(window, kC);
+      procedure(window, kFullStop);
 
       EXPECT_LE(window.SucceededCount("ShowMessage"), 1U);
       EXPECT_LE(window.SucceededCount("PrintCode"), 1U);

@@ -15,6 +15,11 @@ namespace {
 
 using testing::AsTyped;
 using testing::AsWritten;
+using testing::kArabic;
+using testing::kBengali;
+using testing::kComma;
+using testing::kFullStop;
+using testing::kPersian;
 using testing::kSymbolSets;
 using testing::SymbolSet;
 
@@ -122,12 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Conversion, Failure,
                                             ::testing::ValuesIn(kSymbolSets)),
                          testing::RowAndSymbolsName{});
 
-const NumberSymbols kC;
-const NumberSymbols kComma(",", U'0', "-");
-const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
-const NumberSymbols kArabic("\u066B", U'\u0660', "\u061C-");
-const NumberSymbols kBengali(".", U'\u09E6', "-");
-
 // Whole answers as the locales' users type and read them, written out in full.
 struct LocaleAnswerRow {
   const char* name;
@@ -153,7 +152,7 @@ const LocaleAnswerRow kLocaleAnswers[] = {
      "\u0669\u0668\u066B\u0666 degrees fahrenheit"},
     {"bengali_answer", &kBengali, &kCelsiusToFahrenheit, "\u09E9\u09ED.\u09EB",
      "\u09EF\u09EF.\u09EB degrees fahrenheit"},
-    {"pasted_with_a_line_end", &kC, &kFahrenheitToCelsius, "212\r\n", "100 degrees Celsius"},
+    {"pasted_with_a_line_end", &kFullStop, &kFahrenheitToCelsius, "212\r\n", "100 degrees Celsius"},
     {"french_narrow_no_break_space_after", &kComma, &kCelsiusToFahrenheit, "37,5\u202F",
      "99,5 degrees fahrenheit"},
 };
@@ -170,15 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Conversion, LocaleAnswer, ::testing::ValuesIn(kLocaleAn
 
 TEST(Conversion, OtherLocalesSeparatorFailsInsteadOfReadingAsAnotherNumber) {
   EXPECT_EQ(ConvertText("98.6", kFahrenheitToCelsius, kComma), std::nullopt);
-  EXPECT_EQ(ConvertText("1,25", kCelsiusToFahrenheit, kC), std::nullopt);
+  EXPECT_EQ(ConvertText("1,25", kCelsiusToFahrenheit, kFullStop), std::nullopt);
 }
 
 TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
-  EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, kC), std::nullopt);
-  EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, kC), "212 degrees fahrenheit");
+  EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, kFullStop), std::nullopt);
+  EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, kFullStop), "212 degrees fahrenheit");
   for (const int flag : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW}) {
     std::feraiseexcept(flag);
-    EXPECT_EQ(ConvertText("212", kFahrenheitToCelsius, kC), "100 degrees Celsius");
+    EXPECT_EQ(ConvertText("212", kFahrenheitToCelsius, kFullStop), "100 degrees Celsius");
   }
 }
 
@@ -202,9 +201,9 @@ TEST(Conversion, FlagRaisedByTheRuleFailsItEvenWithAFiniteResult) {
        {&DividesByZeroToAFiniteResult, &OverflowsToAFiniteResult, &ComparesNotANumber}) {
     ASSERT_TRUE(std::isfinite(rule(1.0)));
     const ConversionDirection direction{Box::Text1, rule, " degrees"};
-    EXPECT_EQ(ConvertText("1", direction, kC), std::nullopt);
+    EXPECT_EQ(ConvertText("1", direction, kFullStop), std::nullopt);
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(ConvertText("1", direction, kC), std::nullopt);
+    EXPECT_EQ(ConvertText("1", direction, kFullStop), std::nullopt);
   }
 }
 

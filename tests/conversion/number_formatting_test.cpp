@@ -12,6 +12,10 @@ namespace degrees {
 namespace {
 
 using testing::AsWritten;
+using testing::kArabic;
+using testing::kBengali;
+using testing::kCommaAndMinusSign;
+using testing::kPersian;
 using testing::kSymbolSets;
 using testing::SymbolSet;
 
@@ -77,21 +81,17 @@ struct LocaleFormatRow {
 std::ostream& operator<<(std::ostream& out, const LocaleFormatRow& row) { return out << row.name; }
 
 const LocaleFormatRow kLocaleFormats[] = {
-    {"persian_negative", NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"), -40.0,
-     "\u200E\u2212\u06F4\u06F0"},
-    {"persian_scientific_keeps_e_and_an_ascii_sign",
-     NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"), 1.8e15,
+    {"persian_negative", kPersian, -40.0, "\u200E\u2212\u06F4\u06F0"},
+    {"persian_scientific_keeps_e_and_an_ascii_sign", kPersian, 1.8e15,
      "\u06F1\u066B\u06F8E+\u06F1\u06F5"},
-    {"persian_negative_exponent", NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212"), -1.5e-7,
+    {"persian_negative_exponent", kPersian, -1.5e-7,
      "\u200E\u2212\u06F1\u066B\u06F5E-\u06F0\u06F7"},
-    {"arabic_decimal", NumberSymbols("\u066B", U'\u0660', "\u061C-"), 98.6,
-     "\u0669\u0668\u066B\u0666"},
-    {"arabic_negative", NumberSymbols("\u066B", U'\u0660', "\u061C-"), -459.67,
-     "\u061C-\u0664\u0665\u0669\u066B\u0666\u0667"},
-    {"bengali_decimal", NumberSymbols(".", U'\u09E6', "-"), 99.5, "\u09EF\u09EF.\u09EB"},
+    {"arabic_decimal", kArabic, 98.6, "\u0669\u0668\u066B\u0666"},
+    {"arabic_negative", kArabic, -459.67, "\u061C-\u0664\u0665\u0669\u066B\u0666\u0667"},
+    {"bengali_decimal", kBengali, 99.5, "\u09EF\u09EF.\u09EB"},
     {"burmese_whole", NumberSymbols(".", U'\u1040', "-"), 212.0, "\u1042\u1041\u1042"},
     // With ASCII digits the answer stays as the C library writes it, minus sign and all.
-    {"ascii_digits_keep_the_hyphen_minus", NumberSymbols(",", U'0', "\u2212"), -40.5, "-40,5"},
+    {"ascii_digits_keep_the_hyphen_minus", kCommaAndMinusSign, -40.5, "-40,5"},
     {"ascii_digits_keep_the_hyphen_minus_without_bidi_marks", NumberSymbols(",", U'0', "\u200E-"),
      -40.5, "-40,5"},
 };

@@ -14,6 +14,14 @@ namespace degrees {
 namespace {
 
 using testing::AsTyped;
+using testing::kArabic;
+using testing::kBengali;
+using testing::kComma;
+using testing::kFullStop;
+using testing::kMadeUp;
+using testing::kPashto;
+using testing::kPersian;
+using testing::kQuestionMark;
 using testing::kSymbolSets;
 using testing::SymbolSet;
 
@@ -164,15 +172,6 @@ struct LocaleTextRow {
 
 std::ostream& operator<<(std::ostream& out, const LocaleTextRow& row) { return out << row.name; }
 
-const NumberSymbols kFullStop(".", U'0', "-");
-const NumberSymbols kComma(",", U'0', "-");
-const NumberSymbols kQuestionMark("?", U'0', "-");
-const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
-const NumberSymbols kArabic("\u066B", U'\u0660', "\u061C-");
-const NumberSymbols kPashto("\u066B", U'\u06F0', "\u200E-\u200E");
-const NumberSymbols kBengali(".", U'\u09E6', "-");
-const NumberSymbols kFullWidth("?", U'\uFF10', "\u2012\u2012");
-
 const LocaleTextRow kLocaleTexts[] = {
     // Another locale's separator, or digit grouping, must not quietly read as a shorter number.
     {"comma_under_full_stop", kFullStop, "1,25", std::nullopt},
@@ -201,7 +200,7 @@ const LocaleTextRow kLocaleTexts[] = {
     {"arabic_digits", kArabic, "\u0669\u0668\u066B\u0666", 98.6},
     {"bengali_digits", kBengali, "\u09E9\u09ED", 37.0},
     {"ascii_digits_under_bengali", kBengali, "37", 37.0},
-    {"full_width_digits", kFullWidth, "\uFF11\uFF10\uFF10", 100.0},
+    {"full_width_digits", kMadeUp, "\uFF11\uFF10\uFF10", 100.0},
     {"ascii_then_own_digit", kPersian, "3\u06F7", std::nullopt},
     {"own_then_ascii_digit", kPersian, "\u06F37", std::nullopt},
     {"own_digits_then_ascii_fraction", kPersian, "\u06F3\u06F7\u066B5", std::nullopt},
@@ -219,8 +218,8 @@ const LocaleTextRow kLocaleTexts[] = {
     {"arabic_minus_sign", kArabic, "\u061C-\u0664\u0660", -40.0},
     {"pashto_minus_sign", kPashto, "\u200E-\u200E\u06F4\u06F0", -40.0},
     {"hyphen_minus_under_persian", kPersian, "-\u06F4\u06F0", -40.0},
-    {"minus_of_two_code_points", kFullWidth, "\u2012\u2012\uFF14", -4.0},
-    {"half_a_minus_of_two_code_points", kFullWidth, "\u2012\uFF14", std::nullopt},
+    {"minus_of_two_code_points", kMadeUp, "\u2012\u2012\uFF14", -4.0},
+    {"half_a_minus_of_two_code_points", kMadeUp, "\u2012\uFF14", std::nullopt},
     {"two_minus_signs", kPersian, "\u200E\u2212\u200E\u2212\u06F4", std::nullopt},
 };
 

@@ -17,24 +17,37 @@ struct SymbolSet {
 
 inline std::ostream& operator<<(std::ostream& out, const SymbolSet& set) { return out << set.name; }
 
+// Locales' number symbols, as Qt gives them, and one that no locale has.
+inline const NumberSymbols kFullStop(".", U'0', "-");
+inline const NumberSymbols kComma(",", U'0', "-");
+// Swedish writes a minus sign, U+2212, with ASCII digits.
+inline const NumberSymbols kCommaAndMinusSign(",", U'0', "\u2212");
+inline const NumberSymbols kQuestionMark("?", U'0', "-");
+inline const NumberSymbols kArabicSeparator("\u066B", U'0', "-");
+// Persian: Extended Arabic-Indic digits, U+066B, and a minus sign after a left-to-right mark.
+inline const NumberSymbols kPersian("\u066B", U'\u06F0', "\u200E\u2212");
+// Arabic: Arabic-Indic digits, U+066B, and a hyphen-minus after an Arabic letter mark.
+inline const NumberSymbols kArabic("\u066B", U'\u0660', "\u061C-");
+// Pashto: Persian's digits, and a hyphen-minus between two left-to-right marks.
+inline const NumberSymbols kPashto("\u066B", U'\u06F0', "\u200E-\u200E");
+// Bengali: its own digits with a full stop.
+inline const NumberSymbols kBengali(".", U'\u09E6', "-");
+// No locale's: full-width digits, a question mark and a minus of two figure dashes.
+inline const NumberSymbols kMadeUp("?", U'\uFF10', "\u2012\u2012");
+
 // The tables run under every one of these. The question mark, the multi-byte separators, the
 // locales' own digits and the minus signs of several code points are there so that a hard-coded
 // full stop, comma, ASCII digit or hyphen-minus anywhere in the code fails a test.
 inline const std::array kSymbolSets{
-    SymbolSet{"full_stop", NumberSymbols(".", U'0', "-")},
-    SymbolSet{"comma", NumberSymbols(",", U'0', "-")},
-    // Swedish writes a minus sign, U+2212, with ASCII digits.
-    SymbolSet{"comma_and_minus_sign", NumberSymbols(",", U'0', "\u2212")},
-    SymbolSet{"question_mark", NumberSymbols("?", U'0', "-")},
-    SymbolSet{"arabic_separator", NumberSymbols("\u066B", U'0', "-")},
-    // Persian: Extended Arabic-Indic digits, U+066B, and a minus sign after a left-to-right mark.
-    SymbolSet{"persian", NumberSymbols("\u066B", U'\u06F0', "\u200E\u2212")},
-    // Arabic: Arabic-Indic digits, U+066B, and a hyphen-minus after an Arabic letter mark.
-    SymbolSet{"arabic", NumberSymbols("\u066B", U'\u0660', "\u061C-")},
-    // Bengali: its own digits with a full stop.
-    SymbolSet{"bengali", NumberSymbols(".", U'\u09E6', "-")},
-    // No locale's: full-width digits, a question mark and a minus of two figure dashes.
-    SymbolSet{"made_up", NumberSymbols("?", U'\uFF10', "\u2012\u2012")},
+    SymbolSet{"full_stop", kFullStop},
+    SymbolSet{"comma", kComma},
+    SymbolSet{"comma_and_minus_sign", kCommaAndMinusSign},
+    SymbolSet{"question_mark", kQuestionMark},
+    SymbolSet{"arabic_separator", kArabicSeparator},
+    SymbolSet{"persian", kPersian},
+    SymbolSet{"arabic", kArabic},
+    SymbolSet{"bengali", kBengali},
+    SymbolSet{"made_up", kMadeUp},
 };
 
 // Tables are written as the C locale writes numbers. This rewrites a table's text in a locale's
