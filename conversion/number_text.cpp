@@ -269,9 +269,10 @@ std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& sy
 
 namespace {
 
+// How many significant digits an answer shows.
 constexpr std::size_t kSignificantDigits = 15;
-// to_chars counts the digits after the first one.
-constexpr int kExactPrecision = static_cast<int>(kSignificantDigits) - 1;
+// The rounding below takes a shortcut that holds only up to the digits every double keeps.
+static_assert(kSignificantDigits <= std::numeric_limits<double>::digits10);
 
 // A finite value as decimal digits, value = ±d.ddd... × 10^exponent with no trailing zero
 // digit, kept in the buffer to_chars wrote them into.
@@ -317,32 +318,35 @@ void WriteScientific(DecimalDigits& decimal, double value, std::optional<int> pr
   decimal.DropTrailingZeros();
 }
 
-// The value rounded to nearest at 15 significant digits, into `decimal`. The shortest digits
-// that read back as the value are much cheaper to get than digits at a fixed precision, and for
-// a normal double they round to the same 15 digits: no 15-digit rounding boundary can lie between
-// them and the value, because the shortest digits are the nearest of their length. Sixteen
-// digits ending in 5 may stand exactly on a boundary, and a subnormal value's few bits are
-// coarser than 15 digits; those take the exact path.
-void RoundTo15Digits(DecimalDigits& decimal, double value) {
+// The value rounded to nearest at `digits` significant digits, into `decimal`; `digits` is at most
+// numeric_limits<double>::digits10. The shortest digits that read back as the value are much
+// cheaper to get than digits at a fixed precision, and for a normal double they round to the same
+// `digits` digits: no rounding boundary of that length can lie between them and the value,
+// because the shortest digits are the nearest of their length. One digit more ending in 5 may
+// stand exactly on a boundary, and a subnormal value's few bits are coarser than the digits
+// asked for; those take the exact path.
+void RoundToSignificantDigits(DecimalDigits& decimal, double value, std::size_t digits) {
+  // to_chars' precision counts the digits after the first one.
+  const int exactPrecision = static_cast<int>(digits) - 1;
   if (value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min()) {
-    WriteScientific(decimal, value, kExactPrecision);
+    WriteScientific(decimal, value, exactPrecision);
     return;
   }
   WriteScientific(decimal, value, std::nullopt);
-  if (decimal.count <= kSignificantDigits) {
+  if (decimal.count <= digits) {
     return;
   }
-  if (decimal.count == kSignificantDigits + 1 && decimal.digits[kSignificantDigits] == '5') {
-    WriteScientific(decimal, value, kExactPrecision);
+  if (decimal.count == digits + 1 && decimal.digits[digits] == '5') {
+    WriteScientific(decimal, value, exactPrecision);
     return;
   }
-  if (decimal.digits[kSignificantDigits] < '5') {
-    decimal.count = kSignificantDigits;
+  if (decimal.digits[digits] < '5') {
+    decimal.count = digits;
     decimal.DropTrailingZeros();
     return;
   }
   // Rounding up carries through the nines, which become trailing zeros and are dropped.
-  std::size_t position = kSignificantDigits;
+  std::size_t position = digits;
   while (position > 0 && decimal.digits[position - 1] == '9') {
     --position;
   }
@@ -384,7 +388,7 @@ void AppendNumber(std::string& text, double value, const NumberSymbols& symbols)
   const std::string_view decimalSeparator = symbols.DecimalSeparator();
   const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
   DecimalDigits decimal;
-  RoundTo15Digits(decimal, written);
+  RoundToSignificantDigits(decimal, written, kSignificantDigits);
   const std::string_view digits(decimal.digits, decimal.count);
   if (decimal.negative) {
     text += '-';

@@ -26,8 +26,8 @@ namespace {
 using degrees::ConversionDirection;
 using degrees::NumberSymbols;
 
-// The symbols a locale can hand in. The first four have ASCII digits and keep the places they
-// had when the committed seeds were written.
+// The symbols a locale can hand in; the first four have ASCII digits. An input's first byte picks
+// a set by its place, and the committed seeds were written for these places.
 const std::array<NumberSymbols, 8> kSymbolSets{
     NumberSymbols(".", U'0', "-"),
     NumberSymbols(",", U'0', "-"),

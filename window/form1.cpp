@@ -16,24 +16,18 @@
 #include <QStaticText>
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 #include "conversion/command_procedures.h"
+#include "window/form1_description.h"
 #include "window/icon_pixels.h"
 #include "window/twips.h"
 
 namespace degrees {
 namespace {
-
-// The window's description, in twips: its client area and the places of its controls.
-constexpr QSize kClientTwips{3765, 4020};
-constexpr QRect kText1Twips{360, 600, 1575, 495};
-constexpr QRect kText3Twips{360, 2040, 1575, 495};
-constexpr QRect kCommand1Twips{2160, 600, 1095, 495};
-constexpr QRect kCommand2Twips{2160, 2040, 1095, 495};
-constexpr QRect kLabel1Twips{480, 240, 1455, 255};
-constexpr QRect kLabel3Twips{480, 1680, 1455, 255};
-constexpr QRect kCommand3Twips{360, 3120, 2775, 495};
 
 constexpr ResultCode kOkCode = 1;
 
@@ -50,35 +44,38 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& twips,
-               const TwipsMapping& mapping) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(mapping.ToPixels(twips));
+QWidget* MakeControl(QWidget* window, const ControlDescription& row, const TwipsMapping& twips) {
+  const QString caption = Form1::tr(row.caption);
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case ControlKind::Box:
+      control = new QLineEdit(window);
+      break;
+    case ControlKind::Label:
+      control = new QLabel(caption, window);
+      break;
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, window);
+      // Outside a dialog a Qt button ignores Enter unless it is auto-default; the desktop
+      // convention is that Enter clicks the focused button. In a plain window this makes no
+      // button the default.
+      button->setAutoDefault(true);
+      button->setAccessibleDescription(Form1::tr(row.description));
+      control = button;
+      break;
+    }
+  }
+  control->setObjectName(QString::fromLatin1(row.name));
+  control->setGeometry(twips.ToPixels(row.twips));
   return control;
 }
 
-QLineEdit* MakeBox(QWidget* window, const char* name, const QRect& twips,
-                   const TwipsMapping& mapping) {
-  return Place(new QLineEdit(window), name, twips, mapping);
-}
-
-QPushButton* MakeButton(QWidget* window, const char* name, const QString& caption,
-                        const QString& description, const QRect& twips,
-                        const TwipsMapping& mapping) {
-  auto* button = Place(new QPushButton(caption, window), name, twips, mapping);
-  // Outside a dialog a Qt button ignores Enter unless it is auto-default; the desktop convention
-  // is that Enter clicks the focused button. In a plain window this makes no button the default.
-  button->setAutoDefault(true);
-  button->setAccessibleDescription(description);
-  return button;
-}
-
-void MakeLabel(QWidget* window, const char* name, const QString& caption, const QRect& twips,
-               const TwipsMapping& mapping, QLineEdit* box) {
-  auto* label = Place(new QLabel(caption, window), name, twips, mapping);
-  // The buddy gives the box its accessible name; the caption has no access key.
-  label->setBuddy(box);
+std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window,
+                                                         const TwipsMapping& twips) {
+  std::array<QWidget*, kForm1Controls.size()> controls{};
+  std::transform(kForm1Controls.begin(), kForm1Controls.end(), controls.begin(),
+                 [&](const ControlDescription& row) { return MakeControl(window, row, twips); });
+  return controls;
 }
 
 // A message box is only as wide as its text, and window managers cut a longer title short behind
@@ -98,10 +95,8 @@ void KeepTitleInView(QMessageBox& message) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// The thermometer, at the sizes a caption bar and a task switcher ask for; the desktop entry
-// names the same icon in the theme. The pixels are built in ready to use: reading a PNG would
-// first look through every image format plugin installed, which costs more than building the
-// rest of the window.
+// The thermometer, from the pixels built into the program; the desktop entry names the same icon
+// in the theme.
 QIcon ProgramIcon() {
   QIcon icon;
   for (const IconPixels& pixels : ProgramIconPixels()) {
@@ -117,37 +112,39 @@ QIcon ProgramIcon() {
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent),
       twips_(font()),
-      text1_(MakeBox(this, "Text1", kText1Twips, twips_)),
-      text3_(MakeBox(this, "Text3", kText3Twips, twips_)),
+      controls_(MakeControls(this, twips_)),
+      text1_(qobject_cast<QLineEdit*>(controls_[IndexOfBox(Box::Text1)])),
+      text3_(qobject_cast<QLineEdit*>(controls_[IndexOfBox(Box::Text3)])),
       numberSymbols_(SymbolsOf(locale)),
       // A font can be so small that its lines have no height; each code still needs a line.
       lineHeightPixels_(std::max(1, fontMetrics().height())) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
-  resize(twips_.ToPixels(kClientTwips));
+  resize(twips_.ToPixels(kForm1ClientTwips));
 
-  auto* command1 =
-      MakeButton(this, "Command1", tr("Convert"), tr("Converts the Celsius value to Fahrenheit"),
-                 kCommand1Twips, twips_);
-  auto* command2 =
-      MakeButton(this, "Command2", tr("Convert"), tr("Converts the Fahrenheit value to Celsius"),
-                 kCommand2Twips, twips_);
-  MakeLabel(this, "Label1", tr("Celsius"), kLabel1Twips, twips_, text1_);
-  MakeLabel(this, "Label3", tr("Fahrenheit"), kLabel3Twips, twips_, text3_);
-  auto* command3 =
-      MakeButton(this, "Command3", tr("Clear"), tr("Empties both boxes"), kCommand3Twips, twips_);
-
-  setTabOrder(text1_, text3_);
-  setTabOrder(text3_, command1);
-  setTabOrder(command1, command2);
-  setTabOrder(command2, command3);
-  text1_->setFocus();
-
-  connect(command1, &QPushButton::clicked, this,
-          [this] { ConvertToFahrenheit(*this, numberSymbols_); });
-  connect(command2, &QPushButton::clicked, this,
-          [this] { ConvertToCelsius(*this, numberSymbols_); });
-  connect(command3, &QPushButton::clicked, this, [this] { ClearBoxes(*this); });
+  QWidget* previousInTabOrder = nullptr;
+  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+    const ControlDescription& row = kForm1Controls.at(i);
+    QWidget* const control = controls_.at(i);
+    switch (row.kind) {
+      case ControlKind::Label:
+        // The buddy gives the box its accessible name.
+        qobject_cast<QLabel*>(control)->setBuddy(BoxControl(row.box));
+        continue;
+      case ControlKind::Button:
+        connect(qobject_cast<QPushButton*>(control), &QPushButton::clicked, this,
+                [this, procedure = row.procedure] { procedure(*this, numberSymbols_); });
+        break;
+      case ControlKind::Box:
+        break;
+    }
+    if (previousInTabOrder == nullptr) {
+      control->setFocus();
+    } else {
+      setTabOrder(previousInTabOrder, control);
+    }
+    previousInTabOrder = control;
+  }
 }
 
 std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdString(); }
@@ -218,6 +215,14 @@ const QStaticText& Form1::CodeText(ResultCode code) {
   return found->second;
 }
 
-QLineEdit* Form1::BoxControl(Box box) const { return box == Box::Text1 ? text1_ : text3_; }
+QLineEdit* Form1::BoxControl(Box box) const {
+  switch (box) {
+    case Box::Text1:
+      return text1_;
+    case Box::Text3:
+      return text3_;
+  }
+  throw std::invalid_argument("no such box");
+}
 
 }  // namespace degrees

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QStaticText>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 #include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
+#include "window/form1_description.h"
 #include "window/twips.h"
 
 class QLineEdit;
@@ -18,10 +20,11 @@ class QPaintEvent;
 
 namespace degrees {
 
-// The program's one window: two entry boxes with their labels, a Convert button beside each and
-// a Clear button, laid out in twips at fixed places, which grow with a large desktop font. Its
-// buttons run the command procedures, which reach the window back through WindowServices. Printed
-// codes stand down the left margin and survive repaints.
+// The program's one window, built from the controls described in kForm1Controls: two entry boxes
+// with their labels, a Convert button beside each and a Clear button, at fixed places in twips,
+// which grow with a large desktop font. Its buttons run the command procedures, which reach the
+// window back through WindowServices. Printed codes stand down the left margin and survive
+// repaints.
 class Form1 final : public QWidget, public WindowServices {
   Q_OBJECT
 
@@ -47,15 +50,17 @@ class Form1 final : public QWidget, public WindowServices {
 
   // Twips to pixels, for this window's font.
   TwipsMapping twips_;
-  QLineEdit* text1_;
-  QLineEdit* text3_;
+  // The controls of kForm1Controls, row by row.
+  const std::array<QWidget*, kForm1Controls.size()> controls_;
+  QLineEdit* const text1_;
+  QLineEdit* const text3_;
   // How the locale writes numbers, read once when the window is built.
   NumberSymbols numberSymbols_;
   // One line of printed text in the window's font, fixed when the window is built.
   int lineHeightPixels_;
   std::vector<ResultCode> printedCodes_;
   // The printed codes laid out as text, by code: drawing a laid-out text costs a fraction of
-  // laying it out again, which made repaints slower the more lines the window held.
+  // laying it out again.
   std::unordered_map<ResultCode, QStaticText> codeTexts_;
 };
 

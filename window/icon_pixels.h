@@ -11,8 +11,9 @@ struct IconPixels {
   std::span<const unsigned char> rgba;
 };
 
-// Every size of the icon built into the program. The pixels are made from the PNG icons when the
-// program is built, so that the window shows its icon without decoding an image at start-up.
+// Every size of the icon built into the program, made from the PNG icons when the program is
+// built: reading a PNG at start-up would first look through every image format plugin installed,
+// which costs more than building the rest of the window.
 std::span<const IconPixels> ProgramIconPixels();
 
 }  // namespace degrees

@@ -11,15 +11,15 @@
 namespace degrees {
 namespace {
 
-using testing::Call;
-using testing::GetBoxTextCall;
-using testing::kComma;
-using testing::kFullStop;
-using testing::kPersian;
-using testing::PrintCodeCall;
-using testing::RecordingWindow;
-using testing::SetBoxTextCall;
-using testing::ShowMessageCall;
+using test::Call;
+using test::GetBoxTextCall;
+using test::kComma;
+using test::kFullStop;
+using test::kPersian;
+using test::PrintCodeCall;
+using test::RecordingWindow;
+using test::SetBoxTextCall;
+using test::ShowMessageCall;
 
 using Procedure = void (*)(WindowServices&, const NumberSymbols&) noexcept;
 
@@ -130,7 +130,7 @@ TEST_P(ConvertFlow, ShowsOneDialogAndPrintsItsCodeWithoutTouchingTheBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandProcedures, ConvertFlow, ::testing::ValuesIn(kFlows),
-                         testing::RowName{});
+                         test::RowName{});
 
 TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
   RecordingWindow window;
@@ -142,10 +142,27 @@ TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
   EXPECT_EQ(window.calls.back(), PrintCodeCall(-7));
 }
 
-TEST(CommandProcedures, ClearEmptiesBothBoxesAndShowsNothing) {
+struct ClearRow {
+  const char* name;
+  std::string text1;
+  std::string text3;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClearRow& row) { return out << row.name; }
+
+const ClearRow kClears[] = {
+    {"numbers", "100", "212"},
+    {"one_box_filled", "", "98.6"},
+    {"blanks_and_letters", "  ", "abc"},
+    {"empty_boxes", "", ""},
+};
+
+class Clear : public ::testing::TestWithParam<ClearRow> {};
+
+TEST_P(Clear, EmptiesBothBoxesAndShowsNothing) {
   RecordingWindow window;
-  window.text1 = "100";
-  window.text3 = "212";
+  window.text1 = GetParam().text1;
+  window.text3 = GetParam().text3;
 
   ClearBoxes(window);
 
@@ -155,14 +172,7 @@ TEST(CommandProcedures, ClearEmptiesBothBoxesAndShowsNothing) {
   EXPECT_EQ(window.text3, "");
 }
 
-TEST(CommandProcedures, ClearWithEmptyBoxesOnlyEmptiesThemAgain) {
-  RecordingWindow window;
-
-  ClearBoxes(window);
-
-  EXPECT_EQ(window.calls,
-            (std::vector<Call>{SetBoxTextCall(Box::Text1, ""), SetBoxTextCall(Box::Text3, "")}));
-}
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, Clear, ::testing::ValuesIn(kClears), test::RowName{});
 
 // Whatever call of a run the window fails, once, the user still sees exactly one dialog and one
 // printed code, and the failure goes no further than the procedure.
@@ -216,32 +226,83 @@ TEST(FailingCall, PrintThatFailsAfterTheAnswerIsRetriedWithoutASecondDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandProcedures, FailingCall, ::testing::ValuesIn(kFlows),
-                         testing::RowName{});
+                         test::RowName{});
 
-// A window that fails every call of one operation cannot show or print anything more; the
-// procedure still returns normally and shows at most one dialog.
-class BrokenOperation : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(BrokenOperation, NeverEscapesTheProcedure) {
-  for (const Procedure procedure : {&ConvertToFahrenheit, &ConvertToCelsius}) {
-    for (const char* text : {"100", "", "abc"}) {
-      SCOPED_TRACE(::testing::Message() << "text \"" << text << '"');
-      RecordingWindow window;
-      window.text1 = text;
-      window.text3 = text;
-      window.alwaysFailingOperation = GetParam();
-
-      procedure(window, kFullStop);
-
-      EXPECT_LE(window.SucceededCount("ShowMessage"), 1U);
-      EXPECT_LE(window.SucceededCount("PrintCode"), 1U);
-      EXPECT_EQ(window.SucceededCount("SetBoxText"), 0U);
-    }
-  }
+Call Failed(Call call) {
+  call.failed = true;
+  return call;
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandProcedures, BrokenOperation,
-                         ::testing::Values("GetBoxText", "ShowMessage", "PrintCode"));
+struct BrokenOperationRow {
+  const char* name;
+  const char* operation;
+  Procedure procedure;
+  std::string text;
+  std::vector<Call> calls;
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenOperationRow& row) {
+  return out << row.name;
+}
+
+const BrokenOperationRow kBrokenOperations[] = {
+    {"box_unreadable_shows_the_error",
+     "GetBoxText",
+     &ConvertToFahrenheit,
+     "100",
+     {Failed(GetBoxTextCall(Box::Text1)), ShowMessageCall("Please enter a number", "ERROR"),
+      PrintCodeCall(1)}},
+    {"box_unreadable_in_the_other_direction",
+     "GetBoxText",
+     &ConvertToCelsius,
+     "abc",
+     {Failed(GetBoxTextCall(Box::Text3)), ShowMessageCall("Please enter a number", "ERROR"),
+      PrintCodeCall(1)}},
+    {"no_dialog_tries_the_error_once_and_prints_nothing",
+     "ShowMessage",
+     &ConvertToFahrenheit,
+     "100",
+     {GetBoxTextCall(Box::Text1),
+      Failed(ShowMessageCall("212 degrees fahrenheit", "The answer is...")),
+      Failed(ShowMessageCall("Please enter a number", "ERROR"))}},
+    {"error_dialog_that_cannot_show_is_tried_once_more",
+     "ShowMessage",
+     &ConvertToCelsius,
+     "",
+     {GetBoxTextCall(Box::Text3), Failed(ShowMessageCall("Please enter a number", "ERROR")),
+      Failed(ShowMessageCall("Please enter a number", "ERROR"))}},
+    {"no_printing_retries_once_without_a_second_dialog",
+     "PrintCode",
+     &ConvertToFahrenheit,
+     "100",
+     {GetBoxTextCall(Box::Text1), ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
+      Failed(PrintCodeCall(1)), Failed(PrintCodeCall(1))}},
+    {"no_printing_after_the_error",
+     "PrintCode",
+     &ConvertToCelsius,
+     "abc",
+     {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
+      Failed(PrintCodeCall(1)), Failed(PrintCodeCall(1))}},
+};
+
+// A window that fails every call of one operation cannot show or print anything more; the
+// procedure gives up after one more try and returns normally.
+class BrokenOperation : public ::testing::TestWithParam<BrokenOperationRow> {};
+
+TEST_P(BrokenOperation, GivesUpAfterOneMoreTryAndNeverEscapesTheProcedure) {
+  const BrokenOperationRow& row = GetParam();
+  RecordingWindow window;
+  window.text1 = row.text;
+  window.text3 = row.text;
+  window.alwaysFailingOperation = row.operation;
+
+  row.procedure(window, kFullStop);
+
+  EXPECT_EQ(window.calls, row.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, BrokenOperation, ::testing::ValuesIn(kBrokenOperations),
+                         test::RowName{});
 
 }  // namespace
 }  // namespace degrees

@@ -13,15 +13,15 @@
 namespace degrees {
 namespace {
 
-using testing::AsTyped;
-using testing::AsWritten;
-using testing::kArabic;
-using testing::kBengali;
-using testing::kComma;
-using testing::kFullStop;
-using testing::kPersian;
-using testing::kSymbolSets;
-using testing::SymbolSet;
+using test::AsTyped;
+using test::AsWritten;
+using test::kArabic;
+using test::kBengali;
+using test::kComma;
+using test::kFullStop;
+using test::kPersian;
+using test::kSymbolSets;
+using test::SymbolSet;
 
 struct AnswerRow {
   const char* name;
@@ -88,7 +88,7 @@ TEST_P(Answer, IsTheNumberTextFollowedByTheSuffix) {
 INSTANTIATE_TEST_SUITE_P(Conversion, Answer,
                          ::testing::Combine(::testing::ValuesIn(kAnswers),
                                             ::testing::ValuesIn(kSymbolSets)),
-                         testing::RowAndSymbolsName{});
+                         test::RowAndSymbolsName{});
 
 struct FailureRow {
   const char* name;
@@ -125,7 +125,7 @@ TEST_P(Failure, GivesNoText) {
 INSTANTIATE_TEST_SUITE_P(Conversion, Failure,
                          ::testing::Combine(::testing::ValuesIn(kFailures),
                                             ::testing::ValuesIn(kSymbolSets)),
-                         testing::RowAndSymbolsName{});
+                         test::RowAndSymbolsName{});
 
 // Whole answers as the locales' users type and read them, written out in full.
 struct LocaleAnswerRow {
@@ -165,7 +165,7 @@ TEST_P(LocaleAnswer, IsWrittenAsTheLocaleWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, LocaleAnswer, ::testing::ValuesIn(kLocaleAnswers),
-                         testing::RowName{});
+                         test::RowName{});
 
 TEST(Conversion, OtherLocalesSeparatorFailsInsteadOfReadingAsAnotherNumber) {
   EXPECT_EQ(ConvertText("98.6", kFahrenheitToCelsius, kComma), std::nullopt);

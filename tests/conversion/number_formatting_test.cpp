@@ -11,13 +11,13 @@
 namespace degrees {
 namespace {
 
-using testing::AsWritten;
-using testing::kArabic;
-using testing::kBengali;
-using testing::kCommaAndMinusSign;
-using testing::kPersian;
-using testing::kSymbolSets;
-using testing::SymbolSet;
+using test::AsWritten;
+using test::kArabic;
+using test::kBengali;
+using test::kCommaAndMinusSign;
+using test::kPersian;
+using test::kSymbolSets;
+using test::SymbolSet;
 
 struct FormatRow {
   const char* name;
@@ -60,7 +60,7 @@ const FormatRow kFormats[] = {
 
 class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, SymbolSet>> {};
 
-TEST_P(FormattedNumber, IsWrittenAsTheLocaleWritesIt) {
+TEST_P(FormattedNumber, IsWrittenWithTheGivenSymbols) {
   const auto& [row, set] = GetParam();
   EXPECT_EQ(FormatNumber(row.value, set.symbols), AsWritten(row.text, set.symbols));
 }
@@ -68,7 +68,7 @@ TEST_P(FormattedNumber, IsWrittenAsTheLocaleWritesIt) {
 INSTANTIATE_TEST_SUITE_P(Spelling, FormattedNumber,
                          ::testing::Combine(::testing::ValuesIn(kFormats),
                                             ::testing::ValuesIn(kSymbolSets)),
-                         testing::RowAndSymbolsName{});
+                         test::RowAndSymbolsName{});
 
 // Whole answers as the locales' users read them, written out in full.
 struct LocaleFormatRow {
@@ -103,7 +103,7 @@ TEST_P(LocaleFormat, IsWrittenInTheLocalesOwnDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spelling, LocaleFormat, ::testing::ValuesIn(kLocaleFormats),
-                         testing::RowName{});
+                         test::RowName{});
 
 TEST(Spelling, ValueThatIsNotFiniteHasNoText) {
   for (const SymbolSet& set : kSymbolSets) {

@@ -13,17 +13,17 @@
 namespace degrees {
 namespace {
 
-using testing::AsTyped;
-using testing::kArabic;
-using testing::kBengali;
-using testing::kComma;
-using testing::kFullStop;
-using testing::kMadeUp;
-using testing::kPashto;
-using testing::kPersian;
-using testing::kQuestionMark;
-using testing::kSymbolSets;
-using testing::SymbolSet;
+using test::AsTyped;
+using test::kArabic;
+using test::kBengali;
+using test::kComma;
+using test::kFullStop;
+using test::kMadeUp;
+using test::kPashto;
+using test::kPersian;
+using test::kQuestionMark;
+using test::kSymbolSets;
+using test::SymbolSet;
 
 struct AcceptedRow {
   const char* name;
@@ -93,7 +93,7 @@ TEST_P(AcceptedNumber, ReadsTheWholeTextBitForBit) {
 INSTANTIATE_TEST_SUITE_P(Grammar, AcceptedNumber,
                          ::testing::Combine(::testing::ValuesIn(kAccepted),
                                             ::testing::ValuesIn(kSymbolSets)),
-                         testing::RowAndSymbolsName{});
+                         test::RowAndSymbolsName{});
 
 struct RejectedRow {
   const char* name;
@@ -159,7 +159,7 @@ TEST_P(RejectedText, IsNotANumber) {
 INSTANTIATE_TEST_SUITE_P(Grammar, RejectedText,
                          ::testing::Combine(::testing::ValuesIn(kRejected),
                                             ::testing::ValuesIn(kSymbolSets)),
-                         testing::RowAndSymbolsName{});
+                         test::RowAndSymbolsName{});
 
 // Texts written out in full under one locale's symbols: what another locale, another script or
 // a mix of the two makes of a number.
@@ -230,8 +230,7 @@ TEST_P(LocaleText, ReadsAsTheLocaleMeansIt) {
   EXPECT_EQ(ParseNumber(row.text, row.symbols), row.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grammar, LocaleText, ::testing::ValuesIn(kLocaleTexts),
-                         testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Grammar, LocaleText, ::testing::ValuesIn(kLocaleTexts), test::RowName{});
 
 }  // namespace
 }  // namespace degrees

@@ -10,7 +10,7 @@
 
 #include "conversion/window_services.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // One call the procedures made on the window, with its arguments written out, so that a whole
 // run compares and prints as one list.
@@ -30,7 +30,15 @@ inline std::ostream& operator<<(std::ostream& out, const Call& call) {
   return out << ')' << (call.failed ? " failed" : "");
 }
 
-inline std::string BoxName(Box box) { return box == Box::Text1 ? "Text1" : "Text3"; }
+inline std::string BoxName(Box box) {
+  switch (box) {
+    case Box::Text1:
+      return "Text1";
+    case Box::Text3:
+      return "Text3";
+  }
+  return "Box(" + std::to_string(static_cast<int>(box)) + ")";
+}
 
 inline Call GetBoxTextCall(Box box) { return {"GetBoxText", {BoxName(box)}}; }
 inline Call SetBoxTextCall(Box box, std::string text) {
@@ -58,12 +66,12 @@ class RecordingWindow final : public WindowServices {
 
   [[nodiscard]] std::string GetBoxText(Box box) override {
     Record(GetBoxTextCall(box));
-    return box == Box::Text1 ? text1 : text3;
+    return TextOf(box);
   }
 
   void SetBoxText(Box box, std::string_view text) override {
     Record(SetBoxTextCall(box, std::string(text)));
-    (box == Box::Text1 ? text1 : text3) = text;
+    TextOf(box) = text;
   }
 
   ResultCode ShowMessage(std::string_view prompt, std::string_view title) override {
@@ -72,6 +80,17 @@ class RecordingWindow final : public WindowServices {
   }
 
   void PrintCode(ResultCode code) override { Record(PrintCodeCall(code)); }
+
+  // The text the window holds for the box, as the procedures read it.
+  std::string& TextOf(Box box) {
+    switch (box) {
+      case Box::Text1:
+        return text1;
+      case Box::Text3:
+        return text3;
+    }
+    throw std::invalid_argument("no such box: " + BoxName(box));
+  }
 
   [[nodiscard]] std::size_t SucceededCount(const std::string& operation) const {
     return static_cast<std::size_t>(std::count_if(
@@ -90,4 +109,4 @@ class RecordingWindow final : public WindowServices {
   }
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // Names a test after its table row, whose `name` says what the row shows.
 struct RowName {
@@ -22,4 +22,4 @@ struct RowAndSymbolsName {
   }
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test

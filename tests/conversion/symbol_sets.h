@@ -7,7 +7,7 @@
 
 #include "conversion/number_symbols.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // A locale's number symbols, by a name for test rows.
 struct SymbolSet {
@@ -85,4 +85,4 @@ inline std::string AsWritten(std::string_view cText, const NumberSymbols& symbol
   return InSymbols(cText, symbols, MinusSigns::BeforeOwnDigits);
 }
 
-}  // namespace degrees::testing
+}  // namespace degrees::test

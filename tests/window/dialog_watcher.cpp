@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace degrees::testing {
+namespace degrees::test {
 namespace {
 
 SeenDialog Describe(QWidget* dialog) {
@@ -112,4 +112,4 @@ void DialogWatcher::Close(QWidget* dialog) {
   }
 }
 
-}  // namespace degrees::testing
+}  // namespace degrees::test

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // What a modal dialog looked like while it was open.
 struct SeenDialog {
@@ -61,4 +61,4 @@ class DialogWatcher final : public QObject {
   QList<SeenDialog> seen_;
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test

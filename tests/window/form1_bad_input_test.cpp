@@ -9,7 +9,7 @@
 #include "window/form1.h"
 #include "window_fixture.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // Whatever a user types or pastes into a box, its Convert button shows exactly one dialog, the
 // right one, prints one code, and the window goes on working.
@@ -112,8 +112,8 @@ class Form1BadInputTest : public QObject {
     const QList<SeenDialog> dialogs = watcher.Take();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs[0].text, prompt);
-    const QPoint afterOne = form.TextPosition();
-    QVERIFY(afterOne.y() > 0);
+    const int lineHeight = form.fontMetrics().height();
+    QCOMPARE(form.TextPosition(), QPoint(0, lineHeight * 15));
 
     // The window still works: the next conversion answers and prints the next code.
     form.SetBoxText(Box::Text1, "0");
@@ -121,11 +121,11 @@ class Form1BadInputTest : public QObject {
     const QList<SeenDialog> next = watcher.Take();
     QCOMPARE(next.size(), 1);
     QCOMPARE(next[0].text, locale.toString(32) + QStringLiteral(" degrees fahrenheit"));
-    QCOMPARE(form.TextPosition(), QPoint(0, 2 * afterOne.y()));
+    QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
   }
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
 
-QTEST_MAIN(degrees::testing::Form1BadInputTest)
+QTEST_MAIN(degrees::test::Form1BadInputTest)
 #include "form1_bad_input_test.moc"

@@ -2,12 +2,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "dialog_watcher.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // Where Qt itself can fail the window: a dialog taken away by someone other than the user, and a
 // dialog that cannot run at all. Neither may leave the program stuck or dead.
@@ -15,6 +16,32 @@ class Form1FaultTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // While the application is quitting no event loop starts any more, so a dialog cannot run: its
+  // exec() returns at once. Quitting counts only inside the application's own loop, so the test
+  // quits from there; once that loop has returned, the application runs as before.
+  void dialog_that_cannot_run_does_not_hang_the_window() {
+    // Closes any dialog that does run, which the test then sees, rather than hanging in it.
+    DialogWatcher watcher;
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    auto* command1 = Find<QPushButton>(form, "Command1");
+
+    QTimer::singleShot(0, &form, [command1] {
+      QCoreApplication::exit(0);
+      QTest::mouseClick(command1, Qt::LeftButton);
+      QTest::mouseClick(command1, Qt::LeftButton);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+
+    QCOMPARE(watcher.Take().size(), 0);
+    QCOMPARE(form.TextPosition(), QPoint(0, 2 * form.fontMetrics().height() * 15));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The window keeps working.
+    QTest::mouseClick(Find<QPushButton>(form, "Command3"), Qt::LeftButton);
+    QCOMPARE(form.GetBoxText(Box::Text1), "");
+  }
+
   void dialog_taken_away_by_someone_else_still_ends_in_one_code() {
     DialogWatcher watcher;
     watcher.SetCloseBy(CloseBy::HideBySomeoneElse);
@@ -25,34 +52,12 @@ class Form1FaultTest : public QObject {
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
 
     QCOMPARE(watcher.Take().size(), 1);
-    QVERIFY(form.TextPosition().y() > 0);
+    QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-  }
-
-  // Once the application is quitting, no event loop runs any more, so a dialog cannot be shown:
-  // exec() returns at once. Must stay the last test, since nothing undoes the quit.
-  void dialog_that_cannot_run_does_not_hang_the_window() {
-    DialogWatcher watcher;
-    Form1 form(QLocale::c());
-    QVERIFY(ShowActive(form));
-    form.SetBoxText(Box::Text1, "100");
-    QCoreApplication::quit();
-
-    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
-    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
-
-    const QPoint afterTwo = form.TextPosition();
-    QVERIFY(afterTwo.y() > 0);
-    QCOMPARE(afterTwo.y() % 2, 0);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(watcher.Take().size() <= 2);
-    // The window keeps working.
-    QTest::mouseClick(Find<QPushButton>(form, "Command3"), Qt::LeftButton);
-    QCOMPARE(form.GetBoxText(Box::Text1), "");
   }
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
 
-QTEST_MAIN(degrees::testing::Form1FaultTest)
+QTEST_MAIN(degrees::test::Form1FaultTest)
 #include "form1_fault_test.moc"

@@ -11,7 +11,7 @@
 #include "window/form1.h"
 #include "window_fixture.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 namespace {
 
 // Whether the button's caption fits between the edges its style draws.
@@ -115,17 +115,18 @@ class Form1FontTest : public QObject {
     }
     form.repaint();
     QVERIFY(!Snapshot(form).isNull());
-    const QPoint afterThree = form.TextPosition();
-    QVERIFY(afterThree.y() > 0);
+    // Each code takes a line of at least one pixel, at 15 twips to the pixel at this small size.
+    const int lineHeight = std::max(1, form.fontMetrics().height());
+    QCOMPARE(form.TextPosition(), QPoint(0, 3 * lineHeight * 15));
     form.PrintCode(1);
-    QVERIFY(form.TextPosition().y() > afterThree.y());
+    QCOMPARE(form.TextPosition(), QPoint(0, 4 * lineHeight * 15));
   }
 
  private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
   QFont platformFont_;
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
 
-QTEST_MAIN(degrees::testing::Form1FontTest)
+QTEST_MAIN(degrees::test::Form1FontTest)
 #include "form1_font_test.moc"

@@ -12,7 +12,7 @@
 #include "window/form1.h"
 #include "window_fixture.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 namespace {
 
 // 10,000 dialogs, or as many as DEGREES_SOAK_DIALOGS says, for watching memory over longer runs.
@@ -117,7 +117,7 @@ class Form1SoakTest : public QObject {
   }
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
 
-QTEST_MAIN(degrees::testing::Form1SoakTest)
+QTEST_MAIN(degrees::test::Form1SoakTest)
 #include "form1_soak_test.moc"

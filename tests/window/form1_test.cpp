@@ -13,7 +13,7 @@
 #include "window/form1.h"
 #include "window_fixture.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 
 using Action = void (*)(QPushButton*);
 
@@ -27,12 +27,12 @@ void PressEnter(QPushButton* button) {
   QTest::keyClick(button, Qt::Key_Return);
 }
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
 
-Q_DECLARE_METATYPE(degrees::testing::Action)
-Q_DECLARE_METATYPE(degrees::testing::CloseBy)
+Q_DECLARE_METATYPE(degrees::test::Action)
+Q_DECLARE_METATYPE(degrees::test::CloseBy)
 
-namespace degrees::testing {
+namespace degrees::test {
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -262,7 +262,7 @@ class Form1Test : public QObject {
     } else {
       QCOMPARE(dialogs.size(), 1);
       QCOMPARE(dialogs[0].text, prompt);
-      QVERIFY(form.TextPosition().y() > 0);
+      QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
     }
   }
 
@@ -423,9 +423,9 @@ class Form1Test : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), command1);
     QTRY_VERIFY(form.isActiveWindow());
 
-    const int lineHeight = form.TextPosition().y() / 3 / 15;
-    QCOMPARE(form.TextPosition(), QPoint(0, 3 * lineHeight * 15));
+    const int lineHeight = form.fontMetrics().height();
     QVERIFY(lineHeight > 0);
+    QCOMPARE(form.TextPosition(), QPoint(0, 3 * lineHeight * 15));
     const QImage printed = Snapshot(form);
     QRect allInk;
     for (int line = 0; line < 3; ++line) {
@@ -482,7 +482,8 @@ class Form1Test : public QObject {
     QTest::mouseClick(command1, Qt::LeftButton);
     QTest::mouseClick(command1, Qt::LeftButton);
     QCOMPARE(watcher_->Take().size(), 2);
-    const QPoint position = form.TextPosition();
+    const int lineHeight = form.fontMetrics().height();
+    QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
     const QRect margin(0, 0, 24, form.height());
     const QImage before = Snapshot(form).copy(margin);
 
@@ -492,12 +493,12 @@ class Form1Test : public QObject {
     QCOMPARE(watcher_->Take().size(), 0);
     QCOMPARE(form.GetBoxText(Box::Text1), "");
     QCOMPARE(form.GetBoxText(Box::Text3), "");
-    QCOMPARE(form.TextPosition(), position);
+    QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
     QCOMPARE(Snapshot(form).copy(margin), before);
 
     QTest::mouseClick(command1, Qt::LeftButton);
     QCOMPARE(watcher_->Take().size(), 1);
-    QCOMPARE(form.TextPosition(), QPoint(0, position.y() * 3 / 2));
+    QCOMPARE(form.TextPosition(), QPoint(0, 3 * lineHeight * 15));
   }
 
   void clear_with_empty_boxes_changes_nothing_visible() {
@@ -521,7 +522,8 @@ class Form1Test : public QObject {
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     QCOMPARE(watcher_->Take().size(), 2);
-    const int lineHeight = form.TextPosition().y() / 2 / 15;
+    const int lineHeight = form.fontMetrics().height();
+    QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
 
     // Minimise and restore, then cover the margin with another window and take it away.
     form.showMinimized();
@@ -602,7 +604,7 @@ class Form1Test : public QObject {
   std::unique_ptr<DialogWatcher> watcher_;
 };
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
 
-QTEST_MAIN(degrees::testing::Form1Test)
+QTEST_MAIN(degrees::test::Form1Test)
 #include "form1_test.moc"

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QTest>
 
-namespace degrees::testing {
+namespace degrees::test {
 
 bool ShowActive(QWidget& window) {
   window.show();
@@ -50,4 +50,4 @@ QRect InkBounds(const QImage& image, const QWidget& window, const QRect& area) {
           QPoint(qCeil((ink.right() + 1) / scale) - 1, qCeil((ink.bottom() + 1) / scale) - 1)};
 }
 
-}  // namespace degrees::testing
+}  // namespace degrees::test

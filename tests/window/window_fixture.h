@@ -7,7 +7,7 @@
 
 #include "window/form1.h"
 
-namespace degrees::testing {
+namespace degrees::test {
 
 // Shows the window and waits until it has the keyboard, as it has when a user starts it.
 [[nodiscard]] bool ShowActive(QWidget& window);
@@ -29,4 +29,4 @@ void TypeText(QWidget* control, const QString& text);
 // window's background; empty when nothing is drawn there.
 [[nodiscard]] QRect InkBounds(const QImage& image, const QWidget& window, const QRect& area);
 
-}  // namespace degrees::testing
+}  // namespace degrees::test
