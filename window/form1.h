@@ -55,9 +55,9 @@ class Form1 final : public QWidget, public WindowServices {
   QLineEdit* const text1_;
   QLineEdit* const text3_;
   // How the locale writes numbers, read once when the window is built.
-  NumberSymbols numberSymbols_;
+  const NumberSymbols numberSymbols_;
   // One line of printed text in the window's font, fixed when the window is built.
-  int lineHeightPixels_;
+  const int lineHeightPixels_;
   std::vector<ResultCode> printedCodes_;
   // The printed codes laid out as text, by code: drawing a laid-out text costs a fraction of
   // laying it out again.
