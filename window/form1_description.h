@@ -27,7 +27,7 @@ struct ControlDescription {
   ControlKind kind = ControlKind::Box;
   // Place and size in the client area, in twips.
   QRect twips;
-  // A label's or a button's text. No caption has an access key: none was ever drawn.
+  // A label's or a button's text, with no access key.
   const char* caption = "";
   // What a screen reader says a button does.
   const char* description = "";

@@ -53,7 +53,7 @@ concept WindowHarness = requires(Harness harness, Box box, std::string_view text
 template <WindowHarness Harness>
 class WindowServicesConformance : public ::testing::Test {
  protected:
-  Harness harness_;  // NOLINT(misc-non-private-member-variables-in-classes): the tests' own
+  Harness harness_;
 };
 
 TYPED_TEST_SUITE_P(WindowServicesConformance);
