@@ -21,7 +21,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "conversion/command_procedures.h"
 #include "window/form1_description.h"
 #include "window/icon_pixels.h"
 #include "window/twips.h"
