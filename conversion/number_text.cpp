@@ -18,36 +18,31 @@ bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsBlank(char32_t character) { return IsWhiteSpace(character) || IsBidiMark(character); }
 
-// The text without the blanks around it. Plain comparisons come first: nearly every text is
-// ASCII, and this runs on every conversion.
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty()) {
-    if (IsAsciiBlank(text.front())) {
-      text.remove_prefix(1);
-      continue;
-    }
-    if (static_cast<unsigned char>(text.front()) < 0x80) {
-      break;
-    }
-    const CodePoint first = FirstCodePoint(text);
-    if (!IsBlank(first.value)) {
-      break;
-    }
-    text.remove_prefix(first.length);
+// How many bytes the blank at the text's start, or at its end, takes; 0 when there is none. Plain
+// comparisons come first: nearly every text is ASCII, and this runs on every conversion.
+std::size_t BlankLength(std::string_view text, bool atEnd) {
+  if (text.empty()) {
+    return 0;
   }
-  while (!text.empty()) {
-    if (IsAsciiBlank(text.back())) {
-      text.remove_suffix(1);
-      continue;
-    }
-    if (static_cast<unsigned char>(text.back()) < 0x80) {
-      break;
-    }
-    const CodePoint last = LastCodePoint(text);
-    if (!IsBlank(last.value)) {
-      break;
-    }
-    text.remove_suffix(last.length);
+  const char edge = atEnd ? text.back() : text.front();
+  if (IsAsciiBlank(edge)) {
+    return 1;
+  }
+  if (static_cast<unsigned char>(edge) < 0x80) {
+    return 0;
+  }
+  const CodePoint blank = atEnd ? LastCodePoint(text) : FirstCodePoint(text);
+  return IsBlank(blank.value) ? blank.length : 0;
+}
+
+// The text without the blanks around it.
+std::string_view TrimBlanks(std::string_view text) {
+  for (std::size_t length = BlankLength(text, false); length > 0;
+       length = BlankLength(text, false)) {
+    text.remove_prefix(length);
+  }
+  for (std::size_t length = BlankLength(text, true); length > 0; length = BlankLength(text, true)) {
+    text.remove_suffix(length);
   }
   return text;
 }

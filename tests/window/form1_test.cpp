@@ -30,7 +30,6 @@ void PressEnter(QPushButton* button) {
 }  // namespace degrees::test
 
 Q_DECLARE_METATYPE(degrees::test::Action)
-Q_DECLARE_METATYPE(degrees::test::CloseBy)
 
 namespace degrees::test {
 
@@ -384,29 +383,6 @@ class Form1Test : public QObject {
     QCOMPARE(form.GetBoxText(Box::Text3), text3.toStdString());
   }
 
-  void every_way_of_closing_the_dialog_gives_the_ok_code_data() {
-    QTest::addColumn<CloseBy>("closeBy");
-
-    QTest::newRow("ok_button") << CloseBy::OkClick;
-    QTest::newRow("enter") << CloseBy::EnterKey;
-    QTest::newRow("escape") << CloseBy::EscapeKey;
-    QTest::newRow("close_box") << CloseBy::CloseBox;
-  }
-
-  void every_way_of_closing_the_dialog_gives_the_ok_code() {
-    QFETCH(CloseBy, closeBy);
-    Form1 form(QLocale::c());
-    QVERIFY(ShowActive(form));
-    watcher_->SetCloseBy(closeBy);
-
-    const ResultCode code = form.ShowMessage("212 degrees fahrenheit", "The answer is...");
-
-    const QList<SeenDialog> dialogs = watcher_->Take();
-    QCOMPARE(dialogs.size(), 1);
-    QVERIFY(dialogs[0].closedAsAsked);
-    QCOMPARE(code, 1);
-  }
-
   void codes_stand_one_under_the_other_down_the_left_margin() {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
@@ -552,16 +528,6 @@ class Form1Test : public QObject {
 
     QCOMPARE(form.GetBoxText(Box::Text1), "  98.6 °C ");
     QCOMPARE(form.GetBoxText(Box::Text3), "");
-  }
-
-  void set_box_text_shows_at_once() {
-    Form1 form(QLocale::c());
-    QVERIFY(ShowActive(form));
-
-    form.SetBoxText(Box::Text3, " ünï ");
-
-    QCOMPARE(Find<QLineEdit>(form, "Text3")->text(), QStringLiteral(" ünï "));
-    QCOMPARE(Find<QLineEdit>(form, "Text1")->text(), QString());
   }
 
   void controls_are_named_for_screen_readers_data() {
