@@ -1,28 +1,29 @@
 #include "window/form1.h"
 
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
-#include <QSpacerItem>
 #include <QStaticText>
 #include <QString>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "window/form1_description.h"
 #include "window/icon_pixels.h"
+#include "window/message_dialog.h"
 #include "window/twips.h"
 
 namespace degrees {
@@ -75,23 +76,6 @@ std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window,
   std::transform(kForm1Controls.begin(), kForm1Controls.end(), controls.begin(),
                  [&](const ControlDescription& row) { return MakeControl(window, row, twips); });
   return controls;
-}
-
-// A message box is only as wide as its text, and window managers cut a longer title short behind
-// their caption buttons ("The a...r is..."). A strut in the box's own grid keeps the title whole.
-void KeepTitleInView(QMessageBox& message) {
-  constexpr int kCaptionButtonsWidth = 120;
-  auto* grid = qobject_cast<QGridLayout*>(message.layout());
-  if (grid == nullptr) {
-    return;
-  }
-  // Captions are often bold, a little wider than the box's own font; measuring in a bold font
-  // would load a second face on the first dialog's path.
-  constexpr double kBoldWidening = 1.15;
-  const int titleWidth = message.fontMetrics().horizontalAdvance(message.windowTitle());
-  const int width = static_cast<int>(titleWidth * kBoldWidening) + kCaptionButtonsWidth;
-  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // The thermometer, from the pixels built into the program; the desktop entry names the same icon
@@ -151,23 +135,26 @@ std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdStr
 void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
 
 ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
-  QMessageBox message(QMessageBox::NoIcon, FromUtf8(title), FromUtf8(prompt), QMessageBox::NoButton,
-                      this);
-  message.setTextFormat(Qt::PlainText);
-  message.setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // A plain OK button rather than the standard one: the standard button fetches its icon from
-  // the icon theme and decodes it through every image format plugin, two thirds of the first
-  // dialog's time.
-  QPushButton* ok = message.addButton(tr("OK"), QMessageBox::AcceptRole);
-  message.setDefaultButton(ok);
-  message.setEscapeButton(ok);
-  KeepTitleInView(message);
-  // exec() answers with Qt's own button value; OK is the only button and Escape or the close box
-  // press it too, so every way of closing is the OK code.
-  message.exec();
+  std::unique_ptr<MessageDialog> ownDialog;
+  MessageDialog* dialog = keptDialog_;
+  if (dialog == nullptr) {
+    ownDialog = std::make_unique<MessageDialog>(this);
+    dialog = ownDialog.get();
+    if (MessageDialog::IsKeptForTheWindowsLife()) {
+      keptDialog_ = ownDialog.release();
+    }
+  }
+  // OK is the only button, and Escape or the close box press it too, so every way of closing is
+  // the OK code.
+  dialog->Run(FromUtf8(prompt), FromUtf8(title));
   // A window manager hands the keyboard back to the window once its dialog has gone; without one
-  // (a bare X server, a kiosk) nothing would, and keys typed next would go nowhere.
-  activateWindow();
+  // (a bare X server, a kiosk) nothing would, and keys typed next would go nowhere. Qt's Wayland
+  // plugin asks the focus window's platform window for the activation without looking whether it
+  // still has one (seen up to Qt 6.8), so the window asks only when it has.
+  const QWindow* focus = QGuiApplication::focusWindow();
+  if (focus == nullptr || focus->handle() != nullptr) {
+    activateWindow();
+  }
   return kOkCode;
 }
 

@@ -20,6 +20,8 @@ class QPaintEvent;
 
 namespace degrees {
 
+class MessageDialog;
+
 // The program's one window, built from the controls described in kForm1Controls: two entry boxes
 // with their labels, a Convert button beside each and a Clear button, at fixed places in twips,
 // which grow with a large desktop font. Its buttons run the command procedures, which reach the
@@ -59,6 +61,8 @@ class Form1 final : public QWidget, public WindowServices {
   // One line of printed text in the window's font, fixed when the window is built.
   const int lineHeightPixels_;
   std::vector<ResultCode> printedCodes_;
+  // The dialog that serves every message, where one does; made for the first message.
+  MessageDialog* keptDialog_ = nullptr;
   // The printed codes laid out as text, by code: drawing a laid-out text costs a fraction of
   // laying it out again.
   std::unordered_map<ResultCode, QStaticText> codeTexts_;

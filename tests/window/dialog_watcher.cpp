@@ -12,7 +12,7 @@ namespace {
 
 SeenDialog Describe(QWidget* dialog) {
   SeenDialog seen;
-  seen.className = QString::fromLatin1(dialog->metaObject()->className());
+  seen.isMessageBox = qobject_cast<QMessageBox*>(dialog) != nullptr;
   seen.title = dialog->windowTitle();
   seen.isModal = dialog->isModal();
   if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog)) {
@@ -77,11 +77,11 @@ void DialogWatcher::CloseOpenDialog() {
 }
 
 void DialogWatcher::Close(QWidget* dialog) {
-  if (!dialog->isVisible() || dialog == lastClosed_) {
+  if (!dialog->isVisible() || dialog == closing_) {
     return;
   }
   SeenDialog seen = Describe(dialog);
-  lastClosed_ = dialog;
+  closing_ = dialog;
 
   auto* box = qobject_cast<QMessageBox*>(dialog);
   QWidget* focused = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
@@ -104,12 +104,16 @@ void DialogWatcher::Close(QWidget* dialog) {
       dialog->hide();
       break;
   }
-  seen.closedAsAsked = !dialog->isVisible();
+  // A dialog may go a frame later, as the window's does on Wayland.
+  const QPointer<QWidget> closed = dialog;
+  seen.closedAsAsked =
+      QTest::qWaitFor([&closed] { return closed == nullptr || !closed->isVisible(); }, 1000);
   seen_.append(seen);
   // Whatever it was, a dialog that is still open would hang the test.
-  if (dialog->isVisible()) {
-    dialog->hide();
+  if (closed != nullptr && closed->isVisible()) {
+    closed->hide();
   }
+  closing_ = nullptr;
 }
 
 }  // namespace degrees::test

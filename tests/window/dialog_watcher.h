@@ -13,7 +13,7 @@ namespace degrees::test {
 
 // What a modal dialog looked like while it was open.
 struct SeenDialog {
-  QString className;
+  bool isMessageBox = false;
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -57,7 +57,9 @@ class DialogWatcher final : public QObject {
 
   QTimer poll_;
   CloseBy closeBy_ = CloseBy::OkClick;
-  QPointer<QWidget> lastClosed_;
+  // The dialog being closed now: the window shows one dialog again and again, and a dialog may
+  // take a moment to go.
+  QPointer<QWidget> closing_;
   QList<SeenDialog> seen_;
 };
 

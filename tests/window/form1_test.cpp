@@ -365,7 +365,7 @@ class Form1Test : public QObject {
     const QList<SeenDialog> dialogs = watcher_->Take();
     QCOMPARE(dialogs.size(), 1);
     const SeenDialog& dialog = dialogs[0];
-    QCOMPARE(dialog.className, QStringLiteral("QMessageBox"));
+    QVERIFY(dialog.isMessageBox);
     QCOMPARE(dialog.title, title);
     QCOMPARE(dialog.text, prompt);
     QCOMPARE(dialog.textFormat, Qt::PlainText);
@@ -413,7 +413,7 @@ class Form1Test : public QObject {
     QVERIFY(InkBounds(printed, form, QRect(0, 3 * lineHeight, 24, lineHeight)).isEmpty());
     QVERIFY2(allInk.left() < 4 && allInk.top() < lineHeight, "the first code is not top-left");
     for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      QVERIFY(!allInk.intersects(control->geometry()));
+      QVERIFY(control->isWindow() || !allInk.intersects(control->geometry()));
     }
     // Nothing but the margin changed: every control looks as it did.
     const QRect controls(24, 0, form.width() - 24, form.height());

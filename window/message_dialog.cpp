@@ -1,0 +1,128 @@
+#include "window/message_dialog.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QString>
+#include <QWindow>
+
+namespace degrees {
+namespace {
+
+// A message box is only as wide as its text, and window managers cut a longer title short behind
+// their caption buttons ("The a...r is..."). A strut in the box's own grid keeps the title whole.
+QSpacerItem* AddTitleStrut(QMessageBox& message) {
+  auto* strut = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  if (auto* grid = qobject_cast<QGridLayout*>(message.layout())) {
+    grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return strut;
+}
+
+int TitleStrutWidth(const QMessageBox& message) {
+  constexpr int kCaptionButtonsWidth = 120;
+  // Captions are often bold, a little wider than the box's own font; measuring in a bold font
+  // would load a second face on the first dialog's path.
+  constexpr double kBoldWidening = 1.15;
+  const int titleWidth = message.fontMetrics().horizontalAdvance(message.windowTitle());
+  return static_cast<int>(titleWidth * kBoldWidening) + kCaptionButtonsWidth;
+}
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
+MessageDialog::MessageDialog(QWidget* parent)
+    : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, parent),
+      titleStrut_(AddTitleStrut(*this)) {
+  setTextFormat(Qt::PlainText);
+  setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A plain OK button rather than the standard one: the standard button fetches its icon from
+  // the icon theme and decodes it through every image format plugin, two thirds of the first
+  // dialog's time.
+  QPushButton* ok = addButton(tr("OK"), QMessageBox::AcceptRole);
+  setDefaultButton(ok);
+  setEscapeButton(ok);
+  frameTimeout_.setSingleShot(true);
+  frameTimeout_.setInterval(200);
+  connect(&frameTimeout_, &QTimer::timeout, this, &MessageDialog::FinishClosing);
+}
+
+bool MessageDialog::IsKeptForTheWindowsLife() { return OnWayland(); }
+
+void MessageDialog::Run(const QString& prompt, const QString& title) {
+  setWindowTitle(title);
+  setText(prompt);
+  titleStrut_->changeSize(TitleStrutWidth(*this), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  layout()->invalidate();
+  exec();
+  // exec() returns once the dialog is closed, which may be before it has gone.
+  if (closing_) {
+    QEventLoop untilGone;
+    connect(this, &MessageDialog::Gone, &untilGone, &QEventLoop::quit);
+    untilGone.exec();
+  }
+  // While the application quits no event loop runs, and the dialog is still up.
+  if (isVisible()) {
+    hide();
+  }
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  // Every way of closing, OK, Enter, Escape and the close box, asks the dialog's window to close;
+  // the dialog answers before Qt's own close can.
+  windowHandle()->installEventFilter(this);
+}
+
+bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle()) {
+    switch (event->type()) {
+      case QEvent::Close:
+        event->ignore();
+        StartClosing();
+        return true;
+      case QEvent::UpdateRequest:
+        if (closing_) {
+          // Nothing is painted on the way out: a new frame would ask for a new callback.
+          FinishClosing();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageDialog::StartClosing() {
+  if (closing_ || !isVisible()) {
+    return;
+  }
+  closing_ = true;
+  if (!OnWayland()) {
+    FinishClosing();
+    return;
+  }
+  // The update request comes once the compositor has taken the last frame, with no frame
+  // callback pending.
+  windowHandle()->requestUpdate();
+  frameTimeout_.start();
+}
+
+void MessageDialog::FinishClosing() {
+  if (!closing_) {
+    return;
+  }
+  closing_ = false;
+  frameTimeout_.stop();
+  // Hiding ends exec(), as closing would, and keeps the platform window for the next message.
+  hide();
+  emit Gone();
+}
+
+}  // namespace degrees
