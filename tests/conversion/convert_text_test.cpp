@@ -184,7 +184,7 @@ TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
 // Rules that raise one of the tested flags but still give a finite number: only the flags can
 // fail these conversions.
 double DividesByZeroToAFiniteResult(double value) {
-  const volatile double zero = value - value;
+  const volatile double zero = 0.0 * value;
   return std::atan(1.0 / zero);
 }
 double OverflowsToAFiniteResult(double value) {

@@ -105,7 +105,10 @@ class Form1BadInputTest : public QObject {
     QGuiApplication::clipboard()->setText(pasted);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(control->text().size(), std::min<qsizetype>(pasted.size(), 32767));
+    // The box holds what the clipboard hands over, up to the 32,767 characters a box holds. What
+    // the clipboard makes of odd text is the platform's: Qt 6.11's Wayland clipboard hands over
+    // nothing for a lone surrogate, where the others hand over the surrogate itself.
+    QCOMPARE(control->text(), QGuiApplication::clipboard()->text().left(32767));
     QTest::mouseClick(Find<QPushButton>(form, box == "Text1" ? "Command1" : "Command2"),
                       Qt::LeftButton);
 

@@ -140,7 +140,7 @@ class Form1Test : public QObject {
     }
 
     form.resize(600, 500);
-    QTRY_COMPARE(form.size(), QSize(600, 500));
+    QVERIFY(QTest::qWaitFor([&] { return form.size() == QSize(600, 500); }));
 
     for (qsizetype i = 0; i < controls.size(); ++i) {
       QCOMPARE(controls[i]->geometry(), before[i]);
@@ -396,8 +396,8 @@ class Form1Test : public QObject {
     }
     QCOMPARE(watcher_->Take().size(), 3);
     // The keyboard comes back to the button once the dialog has gone.
-    QTRY_COMPARE(QApplication::focusWidget(), command1);
-    QTRY_VERIFY(form.isActiveWindow());
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == command1; }));
+    QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }));
 
     const int lineHeight = form.fontMetrics().height();
     QVERIFY(lineHeight > 0);

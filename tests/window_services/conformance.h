@@ -32,15 +32,14 @@ inline std::ostream& operator<<(std::ostream& out, const ShownDialog& dialog) {
 
 // Drives one implementation of WindowServices as its user would, for the suite below.
 template <typename Harness>
-concept WindowHarness = requires(Harness harness, Box box, std::string_view text,
-                                 DialogClosing closing) {
+concept WindowHarness = requires(Harness harness, Box box, std::string_view text) {
   { harness.Window() } -> std::same_as<WindowServices&>;
   // Types the text into the box, character by character, after what the box holds.
   harness.Type(box, text);
   // What the box shows now.
   { harness.Shown(box) } -> std::same_as<std::string>;
   // How the user will close the dialogs from now on.
-  harness.CloseDialogsBy(closing);
+  harness.CloseDialogsBy(DialogClosing::OkButton);
   // The dialogs shown since the last call, in order.
   { harness.TakeDialogs() } -> std::same_as<std::vector<ShownDialog>>;
   // How many lines down from the top the text position is; -1 when it is not at the start
