@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include "window/icon_pixels.h"
 #include "window/message_dialog.h"
 #include "window/twips.h"
+#include "window/wayland_frames.h"
 
 namespace degrees {
 namespace {
@@ -130,6 +132,8 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   }
 }
 
+Form1::~Form1() { WaitForTheLastFrame(windowHandle()); }
+
 std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdString(); }
 
 void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
@@ -166,6 +170,11 @@ void Form1::PrintCode(ResultCode code) {
 
 QPoint Form1::TextPosition() const {
   return {0, twips_.ToTwips(static_cast<int>(printedCodes_.size()) * lineHeightPixels_)};
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  WaitForTheLastFrame(windowHandle());
+  QWidget::closeEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
