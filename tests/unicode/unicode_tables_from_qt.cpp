@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QString>
 #include <QTextStream>
-#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +27,13 @@ bool IsControlOrFormat(char32_t c) {
   return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
+QString Hex(char32_t c) {
+  return QStringLiteral("0x%1")
+      .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+      .toUpper()
+      .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+}
+
 // The zero of every run of ten decimal digits. Unicode puts every decimal digit in such a run,
 // zero to nine in order; a digit outside one stops the tool rather than being left out.
 std::vector<char32_t> DigitZeros() {
@@ -34,14 +43,12 @@ std::vector<char32_t> DigitZeros() {
       continue;
     }
     if (QChar::digitValue(c) != 0) {
-      std::fprintf(stderr, "U+%04X is a digit outside a run of ten from a zero\n",
-                   static_cast<unsigned>(c));
+      std::cerr << Hex(c).toStdString() << " is a digit outside a run of ten from a zero\n";
       std::exit(1);
     }
     for (char32_t value = 1; value < kDigitsInARun; ++value) {
       if (!IsDecimalDigit(c + value) || QChar::digitValue(c + value) != static_cast<int>(value)) {
-        std::fprintf(stderr, "the digits after U+%04X are not one to nine\n",
-                     static_cast<unsigned>(c));
+        std::cerr << "the digits after " << Hex(c).toStdString() << " are not one to nine\n";
         std::exit(1);
       }
     }
@@ -67,23 +74,16 @@ std::vector<std::pair<char32_t, char32_t>> ControlAndFormatRanges() {
   return ranges;
 }
 
-QString Hex(char32_t c) {
-  return QStringLiteral("0x%1")
-      .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
-      .toUpper()
-      .replace(QStringLiteral("0X"), QStringLiteral("0x"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.h\n", argv[0]);
+    std::cerr << "usage: unicode_tables_from_qt OUTPUT.h\n";
     return 2;
   }
   QFile file(QString::fromLocal8Bit(argv[1]));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    std::cerr << "unicode_tables_from_qt: cannot write " << argv[1] << '\n';
     return 1;
   }
   const std::vector<char32_t> zeros = DigitZeros();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QChar>
-#include <cstdio>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,9 +30,10 @@ std::string Disagreements(const std::function<bool(char32_t)>& agrees) {
   int count = 0;
   for (char32_t c = 0; c <= kLastCodePoint; ++c) {
     if (!agrees(c) && count++ < kShown) {
-      std::array<char, 16> hex{};
-      std::snprintf(hex.data(), hex.size(), "U+%04X ", static_cast<unsigned>(c));
-      shown += hex.data();
+      shown += QStringLiteral("U+%1 ")
+                   .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+                   .toUpper()
+                   .toStdString();
     }
   }
   return count == 0 ? std::string() : std::to_string(count) + " code points: " + shown;
