@@ -5,6 +5,7 @@
 // characters are digits and which are drawn as nothing it takes from the same Unicode tables as
 // the parser, searched here on its own; unicode_tables_test holds the tables to Qt's data.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <clocale>
@@ -56,8 +57,8 @@ enum class Token { Blank, Bidi, Sign, Digit, Separator, E, Other };
 struct Piece {
   Token token;
   std::size_t length;
-  char c;             // the C form of a sign, digit or separator: '-', '+', '0'-'9', '.'
-  char32_t zero = 0;  // a digit's zero, which names its run of ten
+  char c;         // the C form of a sign, digit or separator: '-', '+', '0'-'9', '.'
+  char32_t zero;  // a digit's zero, which names its run of ten; 0 for anything else
 };
 
 // One code point by the C library's UTF-8 decoder, or nothing for a malformed sequence.
@@ -109,12 +110,9 @@ bool IsUnicodeWhiteSpace(char32_t c) {
 
 // A control or format character, by a plain walk through the ranges.
 bool IsControlOrFormat(char32_t c) {
-  for (const auto& range : degrees::unicode_tables::kControlAndFormatCharacters) {
-    if (c >= range.first && c <= range.last) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(
+      degrees::unicode_tables::kControlAndFormatCharacters,
+      [c](const auto& range) { return c >= range.first && c <= range.last; });
 }
 
 // The zero of the run of ten decimal digits that `c` is one of, by a plain walk.
@@ -143,22 +141,22 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
   const std::string_view bareMinus = Bare(symbols.MinusSign());
   const std::string_view separator = symbols.DecimalSeparator();
   if (rest.starts_with(separator)) {
-    return {Token::Separator, separator.size(), '.'};
+    return {Token::Separator, separator.size(), '.', 0};
   }
   const bool readsFullStop =
       separator == "." || static_cast<unsigned char>(separator.front()) >= 0x80;
   if (rest.front() == '.' && readsFullStop) {
-    return {Token::Separator, 1, '.'};
+    return {Token::Separator, 1, '.', 0};
   }
   if (rest.starts_with("\uFF0E") && readsFullStop) {
-    return {Token::Separator, 3, '.'};
+    return {Token::Separator, 3, '.', 0};
   }
   if (!bareMinus.empty() && rest.starts_with(bareMinus)) {
-    return {Token::Sign, bareMinus.size(), '-'};
+    return {Token::Sign, bareMinus.size(), '-', 0};
   }
   const auto decoded = Decode(rest);
   if (!decoded) {
-    return {Token::Other, 1, 0};
+    return {Token::Other, 1, 0, 0};
   }
   const auto [c, length] = *decoded;
   const char32_t zero = symbols.ZeroDigit();
@@ -169,21 +167,21 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
     return {Token::Digit, length, static_cast<char>('0' + (c - *scriptZero)), *scriptZero};
   }
   if (c == U'-' || c == U'\u2212' || c == U'\uFF0D') {
-    return {Token::Sign, length, '-'};
+    return {Token::Sign, length, '-', 0};
   }
   if (c == U'+' || c == U'\uFF0B') {
-    return {Token::Sign, length, '+'};
+    return {Token::Sign, length, '+', 0};
   }
   if (c == U'e' || c == U'E') {
-    return {Token::E, 1, 'e'};
+    return {Token::E, 1, 'e', 0};
   }
   if (c == U'\u200E' || c == U'\u200F' || c == U'\u061C') {
-    return {Token::Bidi, length, 0};
+    return {Token::Bidi, length, 0, 0};
   }
   if (IsUnicodeWhiteSpace(c) || IsControlOrFormat(c)) {
-    return {Token::Blank, length, 0};
+    return {Token::Blank, length, 0, 0};
   }
-  return {Token::Other, length, 0};
+  return {Token::Other, length, 0, 0};
 }
 
 // The documented grammar as a state machine, written apart from the parser:
