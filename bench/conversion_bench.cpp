@@ -38,6 +38,9 @@ BENCHMARK_CAPTURE(ConvertOneText, rejected_letters, std::string("abc"));
 BENCHMARK_CAPTURE(ConvertOneText, rejected_trailing_letters, std::string("12abc"));
 BENCHMARK_CAPTURE(ConvertOneText, rejected_overflow, std::string("1e308"));
 BENCHMARK_CAPTURE(ConvertOneText, pasted_with_line_end, std::string("100\r\n"));
+// As a Chinese or Japanese input method types it in full-width mode, in a C session.
+BENCHMARK_CAPTURE(ConvertOneText, full_width_decimal,
+                  std::string("\uFF0D\uFF12\uFF17\uFF13\uFF0E\uFF11\uFF15"));
 BENCHMARK_CAPTURE(ConvertOneOwnDigitsText, persian_decimal,
                   std::string("\u200E\u2212\u06F2\u06F7\u06F3\u066B\u06F1\u06F5"));
 

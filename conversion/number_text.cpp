@@ -14,9 +14,16 @@
 namespace degrees {
 namespace {
 
+// What a full-width input method types for the full stop, the plus and the minus sign.
+constexpr std::string_view kFullWidthFullStop = "\uFF0E";
+constexpr std::string_view kFullWidthPlus = "\uFF0B";
+constexpr std::string_view kFullWidthMinus = "\uFF0D";
+
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsBlank(char32_t character) { return IsWhiteSpace(character) || IsBidiMark(character); }
+// The space and the ASCII controls, NUL and DEL among them: a box draws a control as nothing.
+bool IsAsciiBlank(char c) { return (c >= '\0' && c <= ' ') || c == '\x7F'; }
+// The bidi marks are format characters.
+bool IsBlank(char32_t character) { return IsWhiteSpace(character) || IsControlOrFormat(character); }
 
 // How many bytes the blank at the text's start, or at its end, takes; 0 when there is none. Plain
 // comparisons come first: nearly every text is ASCII, and this runs on every conversion.
@@ -45,6 +52,16 @@ std::string_view TrimBlanks(std::string_view text) {
     text.remove_suffix(length);
   }
   return text;
+}
+
+// The zero of the run of ten that `character` is a digit of: the locale's own digits first, since
+// a locale may count from a zero of its own, then every script's.
+std::optional<char32_t> ZeroOfDigit(char32_t character, const NumberSymbols& symbols) {
+  const char32_t ownZero = symbols.ZeroDigit();
+  if (character >= ownZero && character <= ownZero + 9) {
+    return ownZero;
+  }
+  return DigitZeroOf(character);
 }
 
 // Matches a trimmed text against the grammar and writes it in the C form from_chars reads: ASCII
@@ -93,8 +110,6 @@ class CFormWriter {
   }
 
  private:
-  enum class DigitSet { Unknown, Ascii, Own };
-
   // Takes a sign and the bidi marks around it; true for a minus sign. Takes nothing where the
   // text holds no sign.
   bool TakeSign() {
@@ -118,6 +133,11 @@ class CFormWriter {
       rest.remove_prefix(3);
     } else if (first == '+') {
       rest.remove_prefix(1);
+      negative = false;
+    } else if (first == '\xEF' && rest.starts_with(kFullWidthMinus)) {
+      rest.remove_prefix(kFullWidthMinus.size());
+    } else if (first == '\xEF' && rest.starts_with(kFullWidthPlus)) {
+      rest.remove_prefix(kFullWidthPlus.size());
       negative = false;
     } else {
       return false;
@@ -144,46 +164,54 @@ class CFormWriter {
       text_.remove_prefix(1);
       return true;
     }
+    // A full-width input method types the full stop as U+FF0E.
+    if (!text_.empty() && text_.front() == '\xEF' && text_.starts_with(kFullWidthFullStop) &&
+        (separator == "." || symbols_.ReadsFullStopAsSeparator())) {
+      text_.remove_prefix(kFullWidthFullStop.size());
+      return true;
+    }
     return false;
   }
 
-  // The value of the digit the text begins with, ASCII or the locale's own, taking it; nothing,
-  // and nothing taken, where the text does not begin with a digit. A digit from the other set
-  // than the number's earlier digits is taken too, and spoils the number.
+  // The value of the digit the text begins with, of any script or the locale's own, taking it;
+  // nothing, and nothing taken, where the text does not begin with a digit. A digit from
+  // another run of ten than the number's earlier digits is taken too, and spoils the number.
   std::optional<int> TakeDigit() {
     if (text_.empty()) {
       return std::nullopt;
     }
-    int value = 0;
-    DigitSet set = DigitSet::Ascii;
     if (IsAsciiDigit(text_.front())) {
-      value = text_.front() - '0';
+      const int value = text_.front() - '0';
       text_.remove_prefix(1);
-    } else if (symbols_.HasOwnDigits() && static_cast<unsigned char>(text_.front()) >= 0x80) {
-      const CodePoint first = FirstCodePoint(text_);
-      const char32_t zero = symbols_.ZeroDigit();
-      if (first.value < zero || first.value > zero + 9) {
-        return std::nullopt;
-      }
-      value = static_cast<int>(first.value - zero);
-      set = DigitSet::Own;
-      text_.remove_prefix(first.length);
-    } else {
+      NoteDigitRun(U'0');
+      return value;
+    }
+    if (static_cast<unsigned char>(text_.front()) < 0x80) {
       return std::nullopt;
     }
-    if (digitSet_ == DigitSet::Unknown) {
-      digitSet_ = set;
+    const CodePoint first = FirstCodePoint(text_);
+    const std::optional<char32_t> zero = ZeroOfDigit(first.value, symbols_);
+    if (!zero) {
+      return std::nullopt;
     }
-    mixedDigits_ = mixedDigits_ || set != digitSet_;
-    return value;
+    text_.remove_prefix(first.length);
+    NoteDigitRun(*zero);
+    return static_cast<int>(first.value - *zero);
+  }
+
+  void NoteDigitRun(char32_t zero) {
+    if (!digitZero_) {
+      digitZero_ = zero;
+    }
+    mixedDigits_ = mixedDigits_ || zero != *digitZero_;
   }
 
   // Copies a run of digits as ASCII, noting the decimal exponent of the first significant digit.
   std::size_t CopyDigits(bool integer) {
     std::size_t count = 0;
     std::optional<std::size_t> firstSignificant;
-    // ASCII digits straight through, the common case; the locale's own go one by one.
-    if (digitSet_ != DigitSet::Own) {
+    // ASCII digits straight through, the common case; other scripts' go one by one.
+    if (!digitZero_ || *digitZero_ == U'0') {
       for (; count < text_.size() && IsAsciiDigit(text_[count]); ++count) {
         Put(text_[count]);
         if (!firstSignificant && text_[count] != '0') {
@@ -191,23 +219,32 @@ class CFormWriter {
         }
       }
       if (count > 0) {
-        digitSet_ = DigitSet::Ascii;
+        digitZero_ = U'0';
         text_.remove_prefix(count);
       }
     }
-    // The ASCII digits are all taken by now unless the locale has digits of its own.
-    for (std::optional<int> digit = symbols_.HasOwnDigits() ? TakeDigit() : std::nullopt; digit;
-         digit = TakeDigit(), ++count) {
-      Put(static_cast<char>('0' + *digit));
-      if (!firstSignificant && *digit != 0) {
-        firstSignificant = count;
-      }
+    // The ASCII digits are all taken by now unless a digit of another script comes first.
+    if (!text_.empty() && static_cast<unsigned char>(text_.front()) >= 0x80) {
+      CopyOtherScriptDigits(count, firstSignificant);
     }
     if (!leadingExponent_ && firstSignificant) {
       const auto position = static_cast<long long>(*firstSignificant);
       leadingExponent_ = integer ? static_cast<long long>(count) - position - 1 : -position - 1;
     }
     return count;
+  }
+
+  // Digits one by one from where CopyDigits stands, counting on from `count`. Out of line, so
+  // that CopyDigits, on every number's path, stays small enough to be inlined (some 40
+  // instructions a number, callgrind).
+  [[gnu::noinline]] void CopyOtherScriptDigits(std::size_t& count,
+                                               std::optional<std::size_t>& firstSignificant) {
+    for (std::optional<int> digit = TakeDigit(); digit; digit = TakeDigit(), ++count) {
+      Put(static_cast<char>('0' + *digit));
+      if (!firstSignificant && *digit != 0) {
+        firstSignificant = count;
+      }
+    }
   }
 
   std::size_t CopyExponentDigits() {
@@ -226,7 +263,8 @@ class CFormWriter {
   std::string_view text_;
   const NumberSymbols& symbols_;
   char* out_;
-  DigitSet digitSet_ = DigitSet::Unknown;
+  // The zero of the run of ten that the number's digits come from, once one is read.
+  std::optional<char32_t> digitZero_;
   bool mixedDigits_ = false;
   std::optional<long long> leadingExponent_;
   bool exponentNegative_ = false;

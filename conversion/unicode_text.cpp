@@ -1,5 +1,9 @@
 #include "conversion/unicode_text.h"
 
+#include <algorithm>
+
+#include "conversion/unicode_tables.h"
+
 namespace degrees {
 namespace {
 
@@ -75,6 +79,25 @@ bool IsWhiteSpace(char32_t character) {
 
 bool IsBidiMark(char32_t character) {
   return character == 0x200E || character == 0x200F || character == 0x061C;
+}
+
+bool IsControlOrFormat(char32_t character) {
+  const auto& ranges = unicode_tables::kControlAndFormatCharacters;
+  // The first range that ends at or after the character holds it, if any does.
+  const auto* range = std::lower_bound(
+      ranges.begin(), ranges.end(), character,
+      [](const unicode_tables::CodePointRange& r, char32_t c) { return r.last < c; });
+  return range != ranges.end() && range->first <= character;
+}
+
+std::optional<char32_t> DigitZeroOf(char32_t character) {
+  const auto& zeros = unicode_tables::kDigitZeros;
+  // The last zero at or before the character, and the character within nine of it.
+  const auto* after = std::upper_bound(zeros.begin(), zeros.end(), character);
+  if (after == zeros.begin() || character - after[-1] > 9) {
+    return std::nullopt;
+  }
+  return after[-1];
 }
 
 std::string_view SkipBidiMarks(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,15 @@ inline constexpr char32_t kNotACodePoint = 0xFFFFFFFF;
 // The marks that set the direction of the text around them and show nothing: U+200E
 // (left-to-right), U+200F (right-to-left) and U+061C (Arabic letter mark).
 [[nodiscard]] bool IsBidiMark(char32_t character);
+
+// The control and format characters (General Categories Cc and Cf): NUL and the other C0 and
+// C1 controls, the soft hyphen, the zero-width characters, the bidi marks and the byte order
+// mark among them. A box draws them as nothing.
+[[nodiscard]] bool IsControlOrFormat(char32_t character);
+
+// The zero of the run of ten decimal digits (General Category Nd) that `character` is one of,
+// so that its value is `character` less the zero; nothing for any other character.
+[[nodiscard]] std::optional<char32_t> DigitZeroOf(char32_t character);
 
 // `text` without the bidi marks it begins with.
 [[nodiscard]] std::string_view SkipBidiMarks(std::string_view text);

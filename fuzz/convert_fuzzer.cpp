@@ -1,8 +1,11 @@
 // Fuzzes the conversion of a box text. The first byte picks the direction and the locale's
 // number symbols; the rest is the box text. Beyond not crashing, every input must satisfy the
 // properties below, each checked against something other than the code under test: a grammar
-// written apart from the parser, the C library's UTF-8 decoder, strtod and printf.
+// written apart from the parser, the C library's UTF-8 decoder, strtod and printf. Which
+// characters are digits and which are drawn as nothing it takes from the same Unicode tables as
+// the parser, searched here on its own; unicode_tables_test holds the tables to Qt's data.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <clocale>
@@ -20,6 +23,7 @@
 #include "conversion/convert_text.h"
 #include "conversion/number_symbols.h"
 #include "conversion/number_text.h"
+#include "conversion/unicode_tables.h"
 
 namespace {
 
@@ -48,12 +52,13 @@ const std::array<NumberSymbols, 8> kSymbolSets{
 }
 
 // What a piece of text is to the grammar.
-enum class Token { Blank, Bidi, Sign, AsciiDigit, OwnDigit, Separator, E, Other };
+enum class Token { Blank, Bidi, Sign, Digit, Separator, E, Other };
 
 struct Piece {
   Token token;
   std::size_t length;
-  char c;  // the C form of a sign, digit or separator: '-', '+', '0'-'9', '.'
+  char c;         // the C form of a sign, digit or separator: '-', '+', '0'-'9', '.'
+  char32_t zero;  // a digit's zero, which names its run of ten; 0 for anything else
 };
 
 // One code point by the C library's UTF-8 decoder, or nothing for a malformed sequence.
@@ -103,6 +108,23 @@ bool IsUnicodeWhiteSpace(char32_t c) {
   }
 }
 
+// A control or format character, by a plain walk through the ranges.
+bool IsControlOrFormat(char32_t c) {
+  return std::ranges::any_of(
+      degrees::unicode_tables::kControlAndFormatCharacters,
+      [c](const auto& range) { return c >= range.first && c <= range.last; });
+}
+
+// The zero of the run of ten decimal digits that `c` is one of, by a plain walk.
+std::optional<char32_t> ScriptZero(char32_t c) {
+  for (const char32_t zero : degrees::unicode_tables::kDigitZeros) {
+    if (c >= zero && c <= zero + 9) {
+      return zero;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string_view Bare(std::string_view minus) {
   for (const std::string_view mark : {"\u200E", "\u200F", "\u061C"}) {
     while (minus.starts_with(mark)) {
@@ -119,48 +141,54 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
   const std::string_view bareMinus = Bare(symbols.MinusSign());
   const std::string_view separator = symbols.DecimalSeparator();
   if (rest.starts_with(separator)) {
-    return {Token::Separator, separator.size(), '.'};
+    return {Token::Separator, separator.size(), '.', 0};
   }
-  if (rest.front() == '.' && static_cast<unsigned char>(separator.front()) >= 0x80) {
-    return {Token::Separator, 1, '.'};
+  const bool readsFullStop =
+      separator == "." || static_cast<unsigned char>(separator.front()) >= 0x80;
+  if (rest.front() == '.' && readsFullStop) {
+    return {Token::Separator, 1, '.', 0};
+  }
+  if (rest.starts_with("\uFF0E") && readsFullStop) {
+    return {Token::Separator, 3, '.', 0};
   }
   if (!bareMinus.empty() && rest.starts_with(bareMinus)) {
-    return {Token::Sign, bareMinus.size(), '-'};
+    return {Token::Sign, bareMinus.size(), '-', 0};
   }
   const auto decoded = Decode(rest);
   if (!decoded) {
-    return {Token::Other, 1, 0};
+    return {Token::Other, 1, 0, 0};
   }
   const auto [c, length] = *decoded;
   const char32_t zero = symbols.ZeroDigit();
-  if (c >= U'0' && c <= U'9') {
-    return {Token::AsciiDigit, 1, static_cast<char>(c)};
+  if (c >= zero && c <= zero + 9) {
+    return {Token::Digit, length, static_cast<char>('0' + (c - zero)), zero};
   }
-  if (zero != U'0' && c >= zero && c <= zero + 9) {
-    return {Token::OwnDigit, length, static_cast<char>('0' + (c - zero))};
+  if (const std::optional<char32_t> scriptZero = ScriptZero(c)) {
+    return {Token::Digit, length, static_cast<char>('0' + (c - *scriptZero)), *scriptZero};
   }
-  if (c == U'-' || c == U'\u2212') {
-    return {Token::Sign, length, '-'};
+  if (c == U'-' || c == U'\u2212' || c == U'\uFF0D') {
+    return {Token::Sign, length, '-', 0};
   }
-  if (c == U'+') {
-    return {Token::Sign, 1, '+'};
+  if (c == U'+' || c == U'\uFF0B') {
+    return {Token::Sign, length, '+', 0};
   }
   if (c == U'e' || c == U'E') {
-    return {Token::E, 1, 'e'};
+    return {Token::E, 1, 'e', 0};
   }
   if (c == U'\u200E' || c == U'\u200F' || c == U'\u061C') {
-    return {Token::Bidi, length, 0};
+    return {Token::Bidi, length, 0, 0};
   }
-  if (IsUnicodeWhiteSpace(c)) {
-    return {Token::Blank, length, 0};
+  if (IsUnicodeWhiteSpace(c) || IsControlOrFormat(c)) {
+    return {Token::Blank, length, 0, 0};
   }
-  return {Token::Other, length, 0};
+  return {Token::Other, length, 0, 0};
 }
 
 // The documented grammar as a state machine, written apart from the parser:
 //   blank* [sign] (digit+ [sep digit*] | sep digit+) [(e|E) [sign] digit+] blank*
-//   sign = bidi* (+|-|U+2212|the locale's minus) bidi*, blank = White_Space or bidi,
-// with all digits from one set. The C form of an accepted text, for strtod, or nothing.
+//   sign = bidi* (+|-|U+2212|U+FF0B|U+FF0D|the locale's minus) bidi*,
+//   blank = White_Space, Cc or Cf (the bidi marks among them),
+// with all digits from one run of ten. The C form of an accepted text, for strtod, or nothing.
 std::optional<std::string> MatchGrammar(std::string_view text, const NumberSymbols& symbols) {
   enum class State {
     LeadingBlanks,
@@ -175,19 +203,19 @@ std::optional<std::string> MatchGrammar(std::string_view text, const NumberSymbo
     TrailingBlanks,
   };
   State state = State::LeadingBlanks;
-  std::optional<Token> digitSet;
+  std::optional<char32_t> digitSet;
   std::string cForm;
   while (!text.empty()) {
     const Piece piece = Classify(text, symbols);
     text.remove_prefix(piece.length);
     const Token t = piece.token;
-    const bool digit = t == Token::AsciiDigit || t == Token::OwnDigit;
+    const bool digit = t == Token::Digit;
     const bool blank = t == Token::Blank || t == Token::Bidi;
     if (digit) {
-      if (digitSet && *digitSet != t) {
+      if (digitSet && *digitSet != piece.zero) {
         return std::nullopt;
       }
-      digitSet = t;
+      digitSet = piece.zero;
     }
     std::optional<State> next;
     switch (state) {
@@ -451,7 +479,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckOneInput(text, direction, symbols);
 
   // The full-stop and the comma symbols: swapping the two in the text swaps them in the answer.
-  if (setIndex <= 1) {
+  // A full-width full stop has no comma to swap with; only the full-stop symbols read it.
+  if (setIndex <= 1 && text.find("\uFF0E") == std::string_view::npos) {
     const NumberSymbols& swappedSymbols = kSymbolSets.at(1 - setIndex);
     const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
     const std::optional<std::string> swapped =

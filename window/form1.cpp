@@ -27,6 +27,7 @@
 #include "window/message_dialog.h"
 #include "window/twips.h"
 #include "window/wayland_frames.h"
+#include "window/whole_text_box.h"
 
 namespace degrees {
 namespace {
@@ -50,9 +51,12 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row, const Twips
   const QString caption = Form1::tr(row.caption);
   QWidget* control = nullptr;
   switch (row.kind) {
-    case ControlKind::Box:
-      control = new QLineEdit(window);
+    case ControlKind::Box: {
+      auto* box = new QLineEdit(window);
+      TakeTextsWholeOrNotAtAll(*box);
+      control = box;
       break;
+    }
     case ControlKind::Label:
       control = new QLabel(caption, window);
       break;

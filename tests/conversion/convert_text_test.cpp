@@ -152,6 +152,16 @@ const LocaleAnswerRow kLocaleAnswers[] = {
      "\u0669\u0668\u066B\u0666 degrees fahrenheit"},
     {"bengali_answer", &kBengali, &kCelsiusToFahrenheit, "\u09E9\u09ED.\u09EB",
      "\u09EF\u09EF.\u09EB degrees fahrenheit"},
+    // Digits as another script's keyboard or a full-width input method types them; the answer
+    // is in the locale's own.
+    {"full_width_typed_in_a_full_stop_locale", &kFullStop, &kCelsiusToFahrenheit,
+     "\uFF0D\uFF12\uFF17\uFF13\uFF0E\uFF11\uFF15", "-459.67 degrees fahrenheit"},
+    {"full_width_typed_in_a_comma_locale", &kComma, &kFahrenheitToCelsius, "\uFF19\uFF18,\uFF16",
+     "37 degrees Celsius"},
+    {"arabic_digits_typed_in_a_persian_locale", &kPersian, &kCelsiusToFahrenheit,
+     "\u0663\u0667\u066B\u0665", "\u06F9\u06F9\u066B\u06F5 degrees fahrenheit"},
+    {"persian_digits_typed_in_an_arabic_locale", &kArabic, &kFahrenheitToCelsius,
+     "\u200E\u2212\u06F4\u06F0", "\u061C-\u0664\u0660 degrees Celsius"},
     {"pasted_with_a_line_end", &kFullStop, &kFahrenheitToCelsius, "212\r\n", "100 degrees Celsius"},
     {"french_narrow_no_break_space_after", &kComma, &kCelsiusToFahrenheit, "37,5\u202F",
      "99,5 degrees fahrenheit"},

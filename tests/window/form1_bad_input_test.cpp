@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "dialog_watcher.h"
 #include "window/form1.h"
@@ -11,8 +12,9 @@
 
 namespace degrees::test {
 
-// Whatever a user types or pastes into a box, its Convert button shows exactly one dialog, the
-// right one, prints one code, and the window goes on working.
+// Whatever a user types or pastes into a box, the box holds it whole or, when it is longer than a
+// box holds, not at all; its Convert button shows exactly one dialog, the right one, prints one
+// code, and the window goes on working.
 class Form1BadInputTest : public QObject {
   Q_OBJECT
 
@@ -23,6 +25,7 @@ class Form1BadInputTest : public QObject {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("fits");
     QTest::addColumn<QString>("prompt");
 
     const QLocale c = QLocale::c();
@@ -31,71 +34,113 @@ class Form1BadInputTest : public QObject {
     const QLocale persian(QLocale::Persian, QLocale::Iran);
     const QString error = QStringLiteral("Please enter a number");
     const QString longestDigits(32767, QLatin1Char('7'));
-    QTest::newRow("longest_box_of_digits") << c << "Text1" << longestDigits << error;
+    QTest::newRow("longest_box_of_digits") << c << "Text1" << longestDigits << true << error;
     QTest::newRow("longest_box_of_letters")
-        << c << "Text3" << QString(32767, QLatin1Char('x')) << error;
+        << c << "Text3" << QString(32767, QLatin1Char('x')) << true << error;
     QTest::newRow("longest_fraction_reads_as_zero")
         << c << "Text1"
-        << "0." + QString(32765, QLatin1Char('0')) << "32 degrees fahrenheit";
+        << "0." + QString(32765, QLatin1Char('0')) << true << "32 degrees fahrenheit";
+    // The whole box is read, its last characters too.
+    QTest::newRow("longest_box_ends_in_a_fraction")
+        << c << "Text1" << QString(32765, QLatin1Char('0')) + ".5" << true
+        << "32.9 degrees fahrenheit";
+    // Cut to what fits, this would read as 0; refused whole, it leaves the box empty.
+    QTest::newRow("megabyte_of_zeros_then_a_fraction_is_refused")
+        << c << "Text1" << QString(1 << 20, QLatin1Char('0')) + ".5" << false << error;
+    QTest::newRow("one_character_more_than_a_box_holds_is_refused")
+        << c << "Text3" << QString(32768, QLatin1Char('7')) << false << error;
     QTest::newRow("more_than_a_box_holds")
-        << c << "Text1" << longestDigits + longestDigits << error;
+        << c << "Text1" << longestDigits + longestDigits << false << error;
     QTest::newRow("newline_inside") << c << "Text1"
-                                    << "12\n3" << error;
+                                    << "12\n3" << true << error;
     // A spreadsheet cell or a terminal line brings its line end; the box draws it as a blank.
     QTest::newRow("line_end_after") << c << "Text3"
                                     << "212\n"
-                                    << "100 degrees Celsius";
+                                    << true << "100 degrees Celsius";
     QTest::newRow("windows_line_end_after") << c << "Text3"
                                             << "212\r\n"
-                                            << "100 degrees Celsius";
+                                            << true << "100 degrees Celsius";
     QTest::newRow("line_end_before") << c << "Text1"
-                                     << "\n100"
-                                     << "212 degrees fahrenheit";
+                                     << "\n100" << true << "212 degrees fahrenheit";
     QTest::newRow("no_break_spaces_around")
-        << c << "Text1" << QString::fromUtf8("\u00A0100\u00A0") << "212 degrees fahrenheit";
+        << c << "Text1" << QString::fromUtf8("\u00A0100\u00A0") << true << "212 degrees fahrenheit";
     QTest::newRow("french_narrow_no_break_space_after")
-        << french << "Text1" << QString::fromUtf8("37,5\u202F") << "99,5 degrees fahrenheit";
+        << french << "Text1" << QString::fromUtf8("37,5\u202F") << true
+        << "99,5 degrees fahrenheit";
     QTest::newRow("french_grouping_is_not_a_number")
-        << french << "Text1" << QString::fromUtf8("1\u202F000") << error;
+        << french << "Text1" << QString::fromUtf8("1\u202F000") << true << error;
     QTest::newRow("german_grouping_is_not_a_number") << german << "Text1"
-                                                     << "1.000" << error;
-    QTest::newRow("emoji") << c << "Text1" << QString::fromUtf8("\U0001F321\U0001F525") << error;
+                                                     << "1.000" << true << error;
+    QTest::newRow("emoji") << c << "Text1" << QString::fromUtf8("\U0001F321\U0001F525") << true
+                           << error;
     QTest::newRow("right_to_left")
-        << c << "Text3" << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << error;
+        << c << "Text3" << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << true << error;
     QTest::newRow("right_to_left_mark_before_a_number")
-        << c << "Text3" << QString::fromUtf8("\u200F212") << "100 degrees Celsius";
-    QTest::newRow("control_characters") << c << "Text1" << QString::fromUtf8("1\x01\x7F") << error;
+        << c << "Text3" << QString::fromUtf8("\u200F212") << true << "100 degrees Celsius";
+    // What the box draws as nothing is a blank around the number, at either end.
+    QTest::newRow("nul_before_a_number")
+        << c << "Text1" << QString(QChar(0)) + "100" << true << "212 degrees fahrenheit";
+    QTest::newRow("nul_after_a_number")
+        << c << "Text1"
+        << "100" + QString(QChar(0)) << true << "212 degrees fahrenheit";
+    QTest::newRow("byte_order_mark_before_a_number")
+        << c << "Text3" << QString::fromUtf8("\uFEFF212") << true << "100 degrees Celsius";
+    QTest::newRow("zero_width_space_after_a_number")
+        << c << "Text3" << QString::fromUtf8("212\u200B") << true << "100 degrees Celsius";
+    QTest::newRow("zero_width_space_inside_a_number")
+        << c << "Text3" << QString::fromUtf8("2\u200B12") << true << error;
+    QTest::newRow("control_characters_after_a_number")
+        << c << "Text1" << QString::fromUtf8("1\x01\x7F") << true << "33.8 degrees fahrenheit";
+    QTest::newRow("control_character_inside_a_number") << c << "Text1"
+                                                       << QString::fromUtf8(
+                                                              "1\x01"
+                                                              "2")
+                                                       << true << error;
     QTest::newRow("arabic_digits_and_separator_in_the_c_locale")
-        << c << "Text1" << QString::fromUtf8("\u0661\u066B\u0665") << error;
+        << c << "Text1" << QString::fromUtf8("\u0661\u066B\u0665") << true << error;
     QTest::newRow("arabic_separator_with_ascii_digits_in_the_c_locale")
-        << c << "Text1" << QString::fromUtf8("1\u066B5") << error;
+        << c << "Text1" << QString::fromUtf8("1\u066B5") << true << error;
     QTest::newRow("persian_digits_and_separator")
-        << persian << "Text1" << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5")
+        << persian << "Text1" << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5") << true
         << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
     QTest::newRow("persian_digits_mixed_with_ascii")
-        << persian << "Text1" << QString::fromUtf8("3\u06F7") << error;
-    QTest::newRow("full_width_digits")
-        << c << "Text3" << QString::fromUtf8("\uFF11\uFF10\uFF10") << error;
+        << persian << "Text1" << QString::fromUtf8("3\u06F7") << true << error;
+    // Digits as another script's keyboard or a full-width input method types them.
+    QTest::newRow("arabic_digits_in_a_persian_session")
+        << persian << "Text1" << QString::fromUtf8("\u0663\u0667\u066B\u0665") << true
+        << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
+    QTest::newRow("arabic_digits_in_the_c_locale")
+        << c << "Text1" << QString::fromUtf8("\u0663\u0667") << true << "98.6 degrees fahrenheit";
+    QTest::newRow("full_width_digits") << c << "Text3" << QString::fromUtf8("\uFF11\uFF10\uFF10")
+                                       << true << "37.7777777777778 degrees Celsius";
+    QTest::newRow("full_width_negative_decimal")
+        << c << "Text1" << QString::fromUtf8("\uFF0D\uFF14\uFF10\uFF0E\uFF10") << true
+        << "-40 degrees fahrenheit";
+    QTest::newRow("full_width_negative_in_a_german_session")
+        << german << "Text1" << QString::fromUtf8("\uFF0D\uFF14\uFF10") << true
+        << "-40 degrees fahrenheit";
+    QTest::newRow("full_width_digits_mixed_with_ascii")
+        << c << "Text1" << QString::fromUtf8("1\uFF10\uFF10") << true << error;
     QTest::newRow("inf") << c << "Text1"
-                         << "inf" << error;
+                         << "inf" << true << error;
     QTest::newRow("nan") << c << "Text3"
-                         << "nan" << error;
+                         << "nan" << true << error;
     QTest::newRow("too_large") << c << "Text1"
-                               << "1e400" << error;
+                               << "1e400" << true << error;
     QTest::newRow("overflowing_answer") << c << "Text1"
-                                        << "1e308" << error;
+                                        << "1e308" << true << error;
     QTest::newRow("negative_zero") << c << "Text1"
-                                   << "-0"
-                                   << "32 degrees fahrenheit";
+                                   << "-0" << true << "32 degrees fahrenheit";
     QTest::newRow("other_locales_separator") << c << "Text3"
-                                             << "98,6" << error;
-    QTest::newRow("lone_surrogate") << c << "Text1" << QString(QChar(0xD800)) << error;
+                                             << "98,6" << true << error;
+    QTest::newRow("lone_surrogate") << c << "Text1" << QString(QChar(0xD800)) << true << error;
   }
 
   void bad_input_gives_exactly_one_dialog() {
     QFETCH(QLocale, locale);
     QFETCH(QString, box);
     QFETCH(QString, pasted);
+    QFETCH(bool, fits);
     QFETCH(QString, prompt);
     DialogWatcher watcher;
     Form1 form(locale);
@@ -105,10 +150,10 @@ class Form1BadInputTest : public QObject {
     QGuiApplication::clipboard()->setText(pasted);
     control->setFocus();
     QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
-    // The box holds what the clipboard hands over, up to the 32,767 characters a box holds. What
-    // the clipboard makes of odd text is the platform's: Qt 6.11's Wayland clipboard hands over
-    // nothing for a lone surrogate, where the others hand over the surrogate itself.
-    QCOMPARE(control->text(), QGuiApplication::clipboard()->text().left(32767));
+    // Whole, or not at all: never the start of it. What the clipboard makes of odd text is the
+    // platform's (a lone surrogate comes through Qt 6.4's Wayland clipboard as "?" and through
+    // Qt 6.11's as nothing), but what it hands over is what the box holds.
+    QCOMPARE(control->text(), fits ? QGuiApplication::clipboard()->text() : QString());
     QTest::mouseClick(Find<QPushButton>(form, box == "Text1" ? "Command1" : "Command2"),
                       Qt::LeftButton);
 
@@ -125,6 +170,48 @@ class Form1BadInputTest : public QObject {
     QCOMPARE(next.size(), 1);
     QCOMPARE(next[0].text, locale.toString(32) + QStringLiteral(" degrees fahrenheit"));
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
+  }
+
+  // A paste that does not fit leaves what the box held, and the box says why at once; the next
+  // text it takes ends the notice.
+  void paste_that_does_not_fit_leaves_the_box_as_it_was_and_says_why() {
+    DialogWatcher watcher;
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    auto* control = Find<QLineEdit>(form, "Text1");
+    control->setFocus();
+    TypeText(control, "100");
+
+    QGuiApplication::clipboard()->setText(QString(32765, QLatin1Char('7')));
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(control->text(), QStringLiteral("100"));
+    QVERIFY(control->toolTip().contains(QStringLiteral("32767")));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), control->toolTip());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(".5"));
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(control->text(), QStringLiteral("100.5"));
+    QCOMPARE(control->toolTip(), QString());
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
+    const QList<SeenDialog> dialogs = watcher.Take();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].text, QStringLiteral("212.9 degrees fahrenheit"));
+  }
+
+  // A key typed into a full box is refused as a paste is, not dropped without a word.
+  void key_typed_into_a_full_box_is_refused_and_says_why() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    auto* control = Find<QLineEdit>(form, "Text3");
+    const QString longest(32767, QLatin1Char('7'));
+    form.SetBoxText(Box::Text3, longest.toStdString());
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_End);
+    QTest::keyClick(control, Qt::Key_8);
+    QCOMPARE(control->text(), longest);
+    QVERIFY(control->toolTip().contains(QStringLiteral("32767")));
+    QTRY_VERIFY(QToolTip::isVisible());
   }
 };
 
