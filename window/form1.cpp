@@ -1,6 +1,5 @@
 #include "window/form1.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -26,7 +25,6 @@
 #include "window/icon_pixels.h"
 #include "window/message_dialog.h"
 #include "window/twips.h"
-#include "window/wayland_frames.h"
 #include "window/whole_text_box.h"
 
 namespace degrees {
@@ -136,8 +134,6 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   }
 }
 
-Form1::~Form1() { WaitForTheLastFrame(windowHandle()); }
-
 std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdString(); }
 
 void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
@@ -174,11 +170,6 @@ void Form1::PrintCode(ResultCode code) {
 
 QPoint Form1::TextPosition() const {
   return {0, twips_.ToTwips(static_cast<int>(printedCodes_.size()) * lineHeightPixels_)};
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-  WaitForTheLastFrame(windowHandle());
-  QWidget::closeEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {

@@ -15,7 +15,6 @@
 #include "window/form1_description.h"
 #include "window/twips.h"
 
-class QCloseEvent;
 class QLineEdit;
 class QPaintEvent;
 
@@ -34,12 +33,6 @@ class Form1 final : public QWidget, public WindowServices {
  public:
   // Numbers in the boxes and the answers are read and written as `locale` writes them.
   explicit Form1(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
-  Form1(const Form1&) = delete;
-  Form1(Form1&&) = delete;
-  Form1& operator=(const Form1&) = delete;
-  Form1& operator=(Form1&&) = delete;
-  // On Wayland the window goes only once the compositor has taken its last frame.
-  ~Form1() override;
 
   [[nodiscard]] std::string GetBoxText(Box box) override;
   void SetBoxText(Box box, std::string_view text) override;
@@ -50,7 +43,6 @@ class Form1 final : public QWidget, public WindowServices {
   [[nodiscard]] QPoint TextPosition() const;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

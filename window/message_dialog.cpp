@@ -1,13 +1,13 @@
 #include "window/message_dialog.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QString>
 #include <QWindow>
-
-#include "window/wayland_frames.h"
 
 namespace degrees {
 namespace {
@@ -31,6 +31,8 @@ int TitleStrutWidth(const QMessageBox& message) {
   return static_cast<int>(titleWidth * kBoldWidening) + kCaptionButtonsWidth;
 }
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
 MessageDialog::MessageDialog(QWidget* parent)
@@ -44,6 +46,9 @@ MessageDialog::MessageDialog(QWidget* parent)
   QPushButton* ok = addButton(tr("OK"), QMessageBox::AcceptRole);
   setDefaultButton(ok);
   setEscapeButton(ok);
+  frameTimeout_.setSingleShot(true);
+  frameTimeout_.setInterval(200);
+  connect(&frameTimeout_, &QTimer::timeout, this, &MessageDialog::FinishClosing);
 }
 
 bool MessageDialog::IsKeptForTheWindowsLife() { return OnWayland(); }
@@ -54,7 +59,13 @@ void MessageDialog::Run(const QString& prompt, const QString& title) {
   titleStrut_->changeSize(TitleStrutWidth(*this), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   layout()->invalidate();
   exec();
-  // While the application quits no event loop runs, and exec() returns with the dialog still up.
+  // exec() returns once the dialog is closed, which may be before it has gone.
+  if (closing_) {
+    QEventLoop untilGone;
+    connect(this, &MessageDialog::Gone, &untilGone, &QEventLoop::quit);
+    untilGone.exec();
+  }
+  // While the application quits no event loop runs, and the dialog is still up.
   if (isVisible()) {
     hide();
   }
@@ -68,24 +79,50 @@ void MessageDialog::showEvent(QShowEvent* event) {
 }
 
 bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Close) {
-    event->ignore();
-    Go();
-    return true;
+  if (watched == windowHandle()) {
+    switch (event->type()) {
+      case QEvent::Close:
+        event->ignore();
+        StartClosing();
+        return true;
+      case QEvent::UpdateRequest:
+        if (closing_) {
+          // Nothing is painted on the way out: a new frame would ask for a new callback.
+          FinishClosing();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
   }
   return QMessageBox::eventFilter(watched, event);
 }
 
-void MessageDialog::Go() {
-  // A key pressed again while the dialog waits for its last frame closes nothing more.
-  if (going_ || !isVisible()) {
+void MessageDialog::StartClosing() {
+  if (closing_ || !isVisible()) {
     return;
   }
-  going_ = true;
-  WaitForTheLastFrame(windowHandle());
-  // Hiding ends exec(), as closing would, and keeps the platform window.
+  closing_ = true;
+  if (!OnWayland()) {
+    FinishClosing();
+    return;
+  }
+  // The update request comes once the compositor has taken the last frame, with no frame
+  // callback pending.
+  windowHandle()->requestUpdate();
+  frameTimeout_.start();
+}
+
+void MessageDialog::FinishClosing() {
+  if (!closing_) {
+    return;
+  }
+  closing_ = false;
+  frameTimeout_.stop();
+  // Hiding ends exec(), as closing would, and keeps the platform window for the next message.
   hide();
-  going_ = false;
+  emit Gone();
 }
 
 }  // namespace degrees

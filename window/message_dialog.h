@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QTimer>
 
 class QEvent;
 class QShowEvent;
@@ -13,11 +14,16 @@ namespace degrees {
 // Enter, Escape and the close box press too.
 //
 // However it is closed, it goes by hiding, never by Qt's own close, which destroys the dialog's
-// platform window while Qt may still count the dialog as its focus window. On Wayland it goes only
-// once the compositor has taken its last frame (wayland_frames.h), and since a Wayland dialog
-// destroyed right after it has gone can still be reached by a late frame callback (seen with
-// Qt 6.4.2), the window keeps one dialog for its life there; elsewhere each message has a dialog
-// of its own, placed afresh over the window.
+// platform window while Qt may still count the dialog as its focus window.
+//
+// On Wayland it hides only once the compositor has taken its last frame. Qt's Wayland plugin
+// handles the compositor's frame callbacks on a thread of its own, and up to Qt 6.4.2 it frees a
+// window's pending callback without the lock that thread takes (fixed in 6.4.3): a dialog closed
+// within a frame of its painting could crash the program. With no callback pending when the
+// dialog goes, there is nothing to race. The wait can go once the oldest Qt the program is built
+// with is 6.4.3 or later. Even so, a Wayland dialog destroyed right after it has gone can still be
+// reached by a late callback (seen with Qt 6.4.2), so there the window makes one dialog and keeps
+// it; elsewhere each message has a dialog of its own, placed afresh over the window.
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 
@@ -30,16 +36,23 @@ class MessageDialog final : public QMessageBox {
   // Shows `prompt` under `title` and returns once the user has closed the dialog and it has gone.
   void Run(const QString& prompt, const QString& title);
 
+ signals:
+  void Gone();
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Go();
+  void StartClosing();
+  void FinishClosing();
 
   // Keeps the dialog wide enough for its whole title.
   QSpacerItem* const titleStrut_;
-  bool going_ = false;
+  // The longest wait for the compositor's frame: a dialog it does not show (on a hidden
+  // workspace) gets none, and must go all the same.
+  QTimer frameTimeout_;
+  bool closing_ = false;
 };
 
 }  // namespace degrees
