@@ -186,7 +186,7 @@ class Form1BadInputTest : public QObject {
     QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(control->text(), QStringLiteral("100"));
     QVERIFY(control->toolTip().contains(QStringLiteral("32767")));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     QCOMPARE(QToolTip::text(), control->toolTip());
 
     QGuiApplication::clipboard()->setText(QStringLiteral(".5"));
@@ -211,7 +211,7 @@ class Form1BadInputTest : public QObject {
     QTest::keyClick(control, Qt::Key_8);
     QCOMPARE(control->text(), longest);
     QVERIFY(control->toolTip().contains(QStringLiteral("32767")));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   }
 };
 
