@@ -25,6 +25,7 @@
 #include "window/icon_pixels.h"
 #include "window/message_dialog.h"
 #include "window/twips.h"
+#include "window/wayland_frames.h"
 #include "window/whole_text_box.h"
 
 namespace degrees {
@@ -132,6 +133,11 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     }
     previousInTabOrder = control;
   }
+}
+
+Form1::~Form1() {
+  // Tests destroy windows that are still shown, often within a frame of their last painting.
+  HideAfterTheLastFrame(*this);
 }
 
 std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdString(); }

@@ -33,6 +33,12 @@ class Form1 final : public QWidget, public WindowServices {
  public:
   // Numbers in the boxes and the answers are read and written as `locale` writes them.
   explicit Form1(const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
+  Form1(const Form1&) = delete;
+  Form1(Form1&&) = delete;
+  Form1& operator=(const Form1&) = delete;
+  Form1& operator=(Form1&&) = delete;
+  // On Wayland a window that is still shown goes as its dialogs do (wayland_frames.h).
+  ~Form1() override;
 
   [[nodiscard]] std::string GetBoxText(Box box) override;
   void SetBoxText(Box box, std::string_view text) override;

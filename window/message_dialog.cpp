@@ -3,11 +3,12 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QString>
 #include <QWindow>
+
+#include "window/wayland_frames.h"
 
 namespace degrees {
 namespace {
@@ -30,8 +31,6 @@ int TitleStrutWidth(const QMessageBox& message) {
   const int titleWidth = message.fontMetrics().horizontalAdvance(message.windowTitle());
   return static_cast<int>(titleWidth * kBoldWidening) + kCaptionButtonsWidth;
 }
-
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace
 

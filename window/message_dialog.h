@@ -16,14 +16,11 @@ namespace degrees {
 // However it is closed, it goes by hiding, never by Qt's own close, which destroys the dialog's
 // platform window while Qt may still count the dialog as its focus window.
 //
-// On Wayland it hides only once the compositor has taken its last frame. Qt's Wayland plugin
-// handles the compositor's frame callbacks on a thread of its own, and up to Qt 6.4.2 it frees a
-// window's pending callback without the lock that thread takes (fixed in 6.4.3): a dialog closed
-// within a frame of its painting could crash the program. With no callback pending when the
-// dialog goes, there is nothing to race. The wait can go once the oldest Qt the program is built
-// with is 6.4.3 or later. Even so, a Wayland dialog destroyed right after it has gone can still be
-// reached by a late callback (seen with Qt 6.4.2), so there the window makes one dialog and keeps
-// it; elsewhere each message has a dialog of its own, placed afresh over the window.
+// On Wayland it hides only once the compositor has taken its last frame, as wayland_frames.h
+// tells why, and is not destroyed after that: a Wayland dialog destroyed right after it has gone
+// can still be reached by the compositor's late events (seen with Qt 6.4.2), so there the window
+// makes one dialog and keeps it. Elsewhere each message has a dialog of its own, placed afresh
+// over the window. The wait can go once the oldest Qt the program is built with is 6.4.3 or later.
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 

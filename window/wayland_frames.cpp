@@ -1,0 +1,62 @@
+#include "window/wayland_frames.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace degrees {
+namespace {
+
+// Hides the window at its next update request, which Qt's Wayland plugin delivers once no frame
+// callback is pending. The request is eaten: a new frame would ask for a new callback.
+class HideAtTheUpdateRequest final : public QObject {
+ public:
+  HideAtTheUpdateRequest(QWidget& window, QEventLoop& wait) : window_(window), wait_(wait) {}
+
+  void Hide() {
+    window_.hide();
+    wait_.quit();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest) {
+      return QObject::eventFilter(watched, event);
+    }
+    Hide();
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  QEventLoop& wait_;
+};
+
+}  // namespace
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void HideAfterTheLastFrame(QWidget& window) {
+  QWindow* const handle = window.windowHandle();
+  if (handle == nullptr || !window.isVisible() || !OnWayland()) {
+    return;
+  }
+  constexpr int kLongestFrameWaitMilliseconds = 200;
+  constexpr int kLastEventsMilliseconds = 50;
+  QEventLoop wait;
+  HideAtTheUpdateRequest hider(window, wait);
+  handle->installEventFilter(&hider);
+  QTimer::singleShot(kLongestFrameWaitMilliseconds, &hider, &HideAtTheUpdateRequest::Hide);
+  handle->requestUpdate();
+  wait.exec();
+  handle->removeEventFilter(&hider);
+  QEventLoop lastEvents;
+  QTimer::singleShot(kLastEventsMilliseconds, &lastEvents, &QEventLoop::quit);
+  lastEvents.exec();
+}
+
+}  // namespace degrees
