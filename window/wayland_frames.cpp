@@ -50,12 +50,18 @@ void HideAfterTheLastFrame(QWidget& window) {
   QEventLoop wait;
   HideAtTheUpdateRequest hider(window, wait);
   handle->installEventFilter(&hider);
-  QTimer::singleShot(kLongestFrameWaitMilliseconds, &hider, &HideAtTheUpdateRequest::Hide);
+  QTimer noFrame;
+  noFrame.setSingleShot(true);
+  QObject::connect(&noFrame, &QTimer::timeout, &hider, &HideAtTheUpdateRequest::Hide);
+  noFrame.start(kLongestFrameWaitMilliseconds);
   handle->requestUpdate();
   wait.exec();
   handle->removeEventFilter(&hider);
   QEventLoop lastEvents;
-  QTimer::singleShot(kLastEventsMilliseconds, &lastEvents, &QEventLoop::quit);
+  QTimer lastEventsIn;
+  lastEventsIn.setSingleShot(true);
+  QObject::connect(&lastEventsIn, &QTimer::timeout, &lastEvents, &QEventLoop::quit);
+  lastEventsIn.start(kLastEventsMilliseconds);
   lastEvents.exec();
 }
 

@@ -27,11 +27,14 @@ class Form1FaultTest : public QObject {
     form.SetBoxText(Box::Text1, "100");
     auto* command1 = Find<QPushButton>(form, "Command1");
 
-    QTimer::singleShot(0, &form, [command1] {
+    QTimer quitThenClick;
+    quitThenClick.setSingleShot(true);
+    connect(&quitThenClick, &QTimer::timeout, &form, [command1] {
       QCoreApplication::exit(0);
       QTest::mouseClick(command1, Qt::LeftButton);
       QTest::mouseClick(command1, Qt::LeftButton);
     });
+    quitThenClick.start(0);
     QCOMPARE(QApplication::exec(), 0);
 
     QCOMPARE(watcher.Take().size(), 0);
