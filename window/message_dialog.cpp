@@ -103,7 +103,7 @@ void MessageDialog::StartClosing() {
     return;
   }
   closing_ = true;
-  if (!OnWayland()) {
+  if (!FramesRaceWindowsGoingAway()) {
     FinishClosing();
     return;
   }

@@ -16,11 +16,11 @@ namespace degrees {
 // However it is closed, it goes by hiding, never by Qt's own close, which destroys the dialog's
 // platform window while Qt may still count the dialog as its focus window.
 //
-// On Wayland it hides only once the compositor has taken its last frame, as wayland_frames.h
-// tells why, and is not destroyed after that: a Wayland dialog destroyed right after it has gone
-// can still be reached by the compositor's late events (seen with Qt 6.4.2), so there the window
-// makes one dialog and keeps it. Elsewhere each message has a dialog of its own, placed afresh
-// over the window. The wait can go once the oldest Qt the program is built with is 6.4.3 or later.
+// On Wayland with a Qt older than 6.4.3 it hides only once the compositor has taken its last
+// frame (wayland_frames.h tells why). On Wayland it is not destroyed after it has gone: a dialog
+// destroyed then can still be reached by the compositor's late events (seen with Qt 6.4.2), so
+// there the window makes one dialog and keeps it. Elsewhere each message has a dialog of its own,
+// placed afresh over the window.
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 

@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -40,9 +42,13 @@ class HideAtTheUpdateRequest final : public QObject {
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+bool FramesRaceWindowsGoingAway() {
+  return OnWayland() && QLibraryInfo::version() < QVersionNumber(6, 4, 3);
+}
+
 void HideAfterTheLastFrame(QWidget& window) {
   QWindow* const handle = window.windowHandle();
-  if (handle == nullptr || !window.isVisible() || !OnWayland()) {
+  if (handle == nullptr || !window.isVisible() || !FramesRaceWindowsGoingAway()) {
     return;
   }
   constexpr int kLongestFrameWaitMilliseconds = 200;

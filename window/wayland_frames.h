@@ -14,10 +14,14 @@ namespace degrees {
 // Whether the program runs as a Wayland client.
 [[nodiscard]] bool OnWayland();
 
-// On Wayland, hides the shown top-level `window` once the compositor has taken its last frame (or
-// after a fifth of a second, for a window it shows none), then lets the compositor's last events
-// for it come in, and returns; elsewhere it does nothing. Nothing is painted in the window
-// meanwhile.
+// Whether it runs as a Wayland client of a Qt older than 6.4.3, whose races a window going away
+// must keep clear of; newer ones need no wait.
+[[nodiscard]] bool FramesRaceWindowsGoingAway();
+
+// Where frames race windows going away, hides the shown top-level `window` once the compositor has
+// taken its last frame (or after a fifth of a second, for a window it shows none), then lets the
+// compositor's last events for it come in, and returns; elsewhere it does nothing. Nothing is
+// painted in the window meanwhile.
 void HideAfterTheLastFrame(QWidget& window);
 
 }  // namespace degrees

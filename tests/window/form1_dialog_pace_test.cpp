@@ -35,8 +35,9 @@ class Form1DialogPaceTest : public QObject {
     form.SetBoxText(Box::Text1, "100");
     auto* command1 = Find<QPushButton>(form, "Command1");
 
-    // Closes each dialog once: by a key as soon as it has the keyboard, or after a second if the
-    // compositor never gives it the keyboard, so that the test cannot hang.
+    // Closes each dialog once: by a key as soon as it has the keyboard, or after a fifth of a
+    // second if the compositor has not given it the keyboard by then (sway 1.12 sometimes gives
+    // none), so that the test keeps its pace and cannot hang.
     int opened = 0;
     int closed = 0;
     int closedWithoutTheKeyboard = 0;
@@ -53,7 +54,7 @@ class Form1DialogPaceTest : public QObject {
         shownFor.start();
       }
       const bool hasTheKeyboard = QApplication::activeWindow() == dialog;
-      if (!hasTheKeyboard && shownFor.elapsed() < 1000) {
+      if (!hasTheKeyboard && shownFor.elapsed() < 200) {
         return;
       }
       closedWithoutTheKeyboard += hasTheKeyboard ? 0 : 1;
