@@ -46,7 +46,7 @@ MessageDialog::MessageDialog(QWidget* parent)
   setDefaultButton(ok);
   setEscapeButton(ok);
   frameTimeout_.setSingleShot(true);
-  frameTimeout_.setInterval(200);
+  frameTimeout_.setInterval(kLongestFrameWaitMilliseconds);
   connect(&frameTimeout_, &QTimer::timeout, this, &MessageDialog::FinishClosing);
 }
 

@@ -51,7 +51,6 @@ void HideAfterTheLastFrame(QWidget& window) {
   if (handle == nullptr || !window.isVisible() || !FramesRaceWindowsGoingAway()) {
     return;
   }
-  constexpr int kLongestFrameWaitMilliseconds = 200;
   constexpr int kLastEventsMilliseconds = 50;
   QEventLoop wait;
   HideAtTheUpdateRequest hider(window, wait);

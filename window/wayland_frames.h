@@ -11,6 +11,10 @@ namespace degrees {
 // program. A window hidden only once the compositor has taken its last frame, and destroyed only
 // once the compositor's last events for it have come in, leaves nothing to race.
 
+// The longest wait for the compositor's last frame: a window it shows none (on a hidden
+// workspace) must go all the same.
+inline constexpr int kLongestFrameWaitMilliseconds = 200;
+
 // Whether the program runs as a Wayland client.
 [[nodiscard]] bool OnWayland();
 
