@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "conversion/box.h"
 #include "conversion/conversion_direction.h"
 #include "conversion/convert_text.h"
 
@@ -68,8 +69,9 @@ void ConvertToCelsius(WindowServices& window, const NumberSymbols& symbols) noex
 }
 
 void ClearBoxes(WindowServices& window) {
-  window.SetBoxText(Box::Text1, "");
-  window.SetBoxText(Box::Text3, "");
+  for (const Box box : kEveryBox) {
+    window.SetBoxText(box, "");
+  }
 }
 
 }  // namespace degrees

@@ -14,7 +14,7 @@ void ConvertToFahrenheit(WindowServices& window, const NumberSymbols& symbols) n
 // Command2: the same for the Fahrenheit box.
 void ConvertToCelsius(WindowServices& window, const NumberSymbols& symbols) noexcept;
 
-// Command3: empties both boxes. Shows nothing and prints nothing.
+// Command3: empties every box. Shows nothing and prints nothing.
 void ClearBoxes(WindowServices& window);
 
 }  // namespace degrees

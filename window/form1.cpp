@@ -1,28 +1,28 @@
 #include "window/form1.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QResizeEvent>
 #include <QStaticText>
 #include <QString>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "window/form1_description.h"
-#include "window/icon_pixels.h"
 #include "window/message_dialog.h"
 #include "window/twips.h"
 #include "window/wayland_frames.h"
@@ -46,7 +46,7 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QWidget* MakeControl(QWidget* window, const ControlDescription& row, const TwipsMapping& twips) {
+QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
   const QString caption = Form1::tr(row.caption);
   QWidget* control = nullptr;
   switch (row.kind) {
@@ -71,26 +71,23 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row, const Twips
     }
   }
   control->setObjectName(QString::fromLatin1(row.name));
-  control->setGeometry(twips.ToPixels(row.twips));
   return control;
 }
 
-std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window,
-                                                         const TwipsMapping& twips) {
+std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window) {
   std::array<QWidget*, kForm1Controls.size()> controls{};
   std::transform(kForm1Controls.begin(), kForm1Controls.end(), controls.begin(),
-                 [&](const ControlDescription& row) { return MakeControl(window, row, twips); });
+                 [&](const ControlDescription& row) { return MakeControl(window, row); });
   return controls;
 }
 
-// The thermometer, from the pixels built into the program; the desktop entry names the same icon
-// in the theme.
+// The thermometer, from every size of the PNG icon built into the program; the desktop entry
+// names the same icon in the theme.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const IconPixels& pixels : ProgramIconPixels()) {
-    const QImage image(pixels.rgba.data(), pixels.size, pixels.size,
-                       QImage::Format_RGBA8888_Premultiplied);
-    icon.addPixmap(QPixmap::fromImage(image));
+  QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    icon.addFile(files.next());
   }
   return icon;
 }
@@ -100,15 +97,16 @@ QIcon ProgramIcon() {
 Form1::Form1(const QLocale& locale, QWidget* parent)
     : QWidget(parent),
       twips_(font()),
-      controls_(MakeControls(this, twips_)),
-      text1_(qobject_cast<QLineEdit*>(controls_[IndexOfBox(Box::Text1)])),
-      text3_(qobject_cast<QLineEdit*>(controls_[IndexOfBox(Box::Text3)])),
+      controls_(MakeControls(this)),
       numberSymbols_(SymbolsOf(locale)),
       // A font can be so small that its lines have no height; each code still needs a line.
       lineHeightPixels_(std::max(1, fontMetrics().height())) {
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
-  resize(twips_.ToPixels(kForm1ClientTwips));
+  // Smaller, it would cut the controls; larger, they keep their places.
+  setMinimumSize(twips_.ToPixels(kForm1ClientTwips));
+  resize(minimumSize());
+  PlaceControls();
 
   QWidget* previousInTabOrder = nullptr;
   for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
@@ -212,13 +210,28 @@ const QStaticText& Form1::CodeText(ResultCode code) {
 }
 
 QLineEdit* Form1::BoxControl(Box box) const {
-  switch (box) {
-    case Box::Text1:
-      return text1_;
-    case Box::Text3:
-      return text3_;
+  // A value that is no box is out of range, and ends in the procedures' error dialog.
+  return qobject_cast<QLineEdit*>(controls_.at(kBoxRows.at(static_cast<std::size_t>(box))));
+}
+
+void Form1::PlaceControls() {
+  // A right-to-left session mirrors each place across the client area, as it is now.
+  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+    controls_.at(i)->setGeometry(
+        QStyle::visualRect(layoutDirection(), rect(), twips_.ToPixels(kForm1Controls.at(i).twips)));
   }
-  throw std::invalid_argument("no such box");
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceControls();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) {
+    PlaceControls();
+  }
 }
 
 }  // namespace degrees

@@ -16,7 +16,9 @@
 #include "window/twips.h"
 
 class QLineEdit;
+class QEvent;
 class QPaintEvent;
+class QResizeEvent;
 
 namespace degrees {
 
@@ -50,9 +52,13 @@ class Form1 final : public QWidget, public WindowServices {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   [[nodiscard]] QLineEdit* BoxControl(Box box) const;
+  // Puts each control at its described place, mirrored in a right-to-left session.
+  void PlaceControls();
   // The laid-out text of a printed code, laid out once.
   const QStaticText& CodeText(ResultCode code);
 
@@ -60,8 +66,6 @@ class Form1 final : public QWidget, public WindowServices {
   TwipsMapping twips_;
   // The controls of kForm1Controls, row by row.
   const std::array<QWidget*, kForm1Controls.size()> controls_;
-  QLineEdit* const text1_;
-  QLineEdit* const text3_;
   // How the locale writes numbers, read once when the window is built.
   const NumberSymbols numberSymbols_;
   // One line of printed text in the window's font, fixed when the window is built.

@@ -58,24 +58,20 @@ inline constexpr std::array kForm1Controls{
                        .kind = ControlKind::Box,
                        .twips = {360, 2040, 1575, 495},
                        .box = Box::Text3},
-    ControlDescription{
-        .name = "Command1",
-        .kind = ControlKind::Button,
-        .twips = {2160, 600, 1095, 495},
-        .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
-        .description =
-            QT_TRANSLATE_NOOP("degrees::Form1", "Converts the Celsius value to Fahrenheit"),
-        .procedure = [](WindowServices& window,
-                        const NumberSymbols& symbols) { ConvertToFahrenheit(window, symbols); }},
-    ControlDescription{
-        .name = "Command2",
-        .kind = ControlKind::Button,
-        .twips = {2160, 2040, 1095, 495},
-        .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
-        .description =
-            QT_TRANSLATE_NOOP("degrees::Form1", "Converts the Fahrenheit value to Celsius"),
-        .procedure = [](WindowServices& window,
-                        const NumberSymbols& symbols) { ConvertToCelsius(window, symbols); }},
+    ControlDescription{.name = "Command1",
+                       .kind = ControlKind::Button,
+                       .twips = {2160, 600, 1095, 495},
+                       .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
+                       .description = QT_TRANSLATE_NOOP("degrees::Form1",
+                                                        "Converts the Celsius value to Fahrenheit"),
+                       .procedure = &ConvertToFahrenheit},
+    ControlDescription{.name = "Command2",
+                       .kind = ControlKind::Button,
+                       .twips = {2160, 2040, 1095, 495},
+                       .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
+                       .description = QT_TRANSLATE_NOOP("degrees::Form1",
+                                                        "Converts the Fahrenheit value to Celsius"),
+                       .procedure = &ConvertToCelsius},
     ControlDescription{.name = "Label1",
                        .kind = ControlKind::Label,
                        .twips = {480, 240, 1455, 255},
@@ -91,13 +87,14 @@ inline constexpr std::array kForm1Controls{
                        .twips = {360, 3120, 2775, 495},
                        .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Clear"),
                        .description = QT_TRANSLATE_NOOP("degrees::Form1", "Empties both boxes"),
+                       // Clear reads no number, so it takes no symbols.
                        .procedure = [](WindowServices& window,
                                        const NumberSymbols& /*symbols*/) { ClearBoxes(window); }},
 };
 
-// Where the box is in kForm1Controls. Evaluated while compiling, so a box without a row, or with
-// two, does not build.
-consteval std::size_t IndexOfBox(Box box) {
+// Where the box's control is in kForm1Controls. kBoxRows calls it while compiling, so a box without
+// a row, or with two, does not build.
+constexpr std::size_t RowOfBox(Box box) {
   std::size_t found = kForm1Controls.size();
   std::size_t index = 0;
   for (const ControlDescription& row : kForm1Controls) {
@@ -114,5 +111,14 @@ consteval std::size_t IndexOfBox(Box box) {
   }
   return found;
 }
+
+// The row of each box in kEveryBox, by the box's value.
+inline constexpr std::array<std::size_t, kEveryBox.size()> kBoxRows = [] {
+  std::array<std::size_t, kEveryBox.size()> rows{};
+  for (const Box box : kEveryBox) {
+    rows.at(static_cast<std::size_t>(box)) = RowOfBox(box);
+  }
+  return rows;
+}();
 
 }  // namespace degrees

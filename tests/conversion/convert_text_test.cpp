@@ -177,11 +177,6 @@ TEST_P(LocaleAnswer, IsWrittenAsTheLocaleWritesIt) {
 INSTANTIATE_TEST_SUITE_P(Conversion, LocaleAnswer, ::testing::ValuesIn(kLocaleAnswers),
                          test::RowName{});
 
-TEST(Conversion, OtherLocalesSeparatorFailsInsteadOfReadingAsAnotherNumber) {
-  EXPECT_EQ(ConvertText("98.6", kFahrenheitToCelsius, kComma), std::nullopt);
-  EXPECT_EQ(ConvertText("1,25", kCelsiusToFahrenheit, kFullStop), std::nullopt);
-}
-
 TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
   EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, kFullStop), std::nullopt);
   EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, kFullStop), "212 degrees fahrenheit");

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/window_services.h"
@@ -30,15 +32,8 @@ inline std::ostream& operator<<(std::ostream& out, const Call& call) {
   return out << ')' << (call.failed ? " failed" : "");
 }
 
-inline std::string BoxName(Box box) {
-  switch (box) {
-    case Box::Text1:
-      return "Text1";
-    case Box::Text3:
-      return "Text3";
-  }
-  return "Box(" + std::to_string(static_cast<int>(box)) + ")";
-}
+// Boxes print by their value: which control shows a box is the window's business.
+inline std::string BoxName(Box box) { return "box " + std::to_string(static_cast<int>(box)); }
 
 inline Call GetBoxTextCall(Box box) { return {"GetBoxText", {BoxName(box)}}; }
 inline Call SetBoxTextCall(Box box, std::string text) {
@@ -57,8 +52,8 @@ struct WindowFailure : std::runtime_error {
 // operation.
 class RecordingWindow final : public WindowServices {
  public:
-  std::string text1;
-  std::string text3;
+  // What each box holds; a box with no entry is empty.
+  std::map<Box, std::string> texts;
   ResultCode dialogCode = 1;
   std::optional<std::size_t> failingCallIndex;
   std::optional<std::string> alwaysFailingOperation;
@@ -66,12 +61,13 @@ class RecordingWindow final : public WindowServices {
 
   [[nodiscard]] std::string GetBoxText(Box box) override {
     Record(GetBoxTextCall(box));
-    return TextOf(box);
+    const auto found = texts.find(box);
+    return found == texts.end() ? std::string() : found->second;
   }
 
   void SetBoxText(Box box, std::string_view text) override {
     Record(SetBoxTextCall(box, std::string(text)));
-    TextOf(box) = text;
+    texts[box] = text;
   }
 
   ResultCode ShowMessage(std::string_view prompt, std::string_view title) override {
@@ -80,17 +76,6 @@ class RecordingWindow final : public WindowServices {
   }
 
   void PrintCode(ResultCode code) override { Record(PrintCodeCall(code)); }
-
-  // The text the window holds for the box, as the procedures read it.
-  std::string& TextOf(Box box) {
-    switch (box) {
-      case Box::Text1:
-        return text1;
-      case Box::Text3:
-        return text3;
-    }
-    throw std::invalid_argument("no such box: " + BoxName(box));
-  }
 
   [[nodiscard]] std::size_t SucceededCount(const std::string& operation) const {
     return static_cast<std::size_t>(std::count_if(

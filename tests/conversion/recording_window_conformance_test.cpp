@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,10 +16,12 @@ namespace {
 // promises.
 class RecordingWindowHarness {
  public:
+  // The fake has no keys or buttons: its dialogs close one way, with its dialog code.
+  static constexpr std::array kClosings{DialogClosing::OkButton};
+
   WindowServices& Window() { return window_; }
-  void Type(Box box, std::string_view text) { window_.TextOf(box) += text; }
-  std::string Shown(Box box) { return window_.TextOf(box); }
-  // The fake's dialogs close with its dialog code, however the user would close them.
+  void Type(Box box, std::string_view text) { window_.texts[box] += text; }
+  std::string Shown(Box box) { return window_.texts[box]; }
   void CloseDialogsBy(DialogClosing /*closing*/) {}
 
   std::vector<ShownDialog> TakeDialogs() {

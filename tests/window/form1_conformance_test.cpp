@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QPoint>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "dialog_watcher.h"
 #include "tests/window_services/conformance.h"
 #include "window/form1.h"
+#include "window/form1_description.h"
 #include "window_fixture.h"
 
 namespace degrees::test {
@@ -34,6 +37,9 @@ CloseBy AsCloseBy(DialogClosing closing) {
 // Drives the real window, shown and active, through its controls and its dialogs.
 class Form1Harness {
  public:
+  static constexpr std::array kClosings{DialogClosing::OkButton, DialogClosing::EnterKey,
+                                        DialogClosing::EscapeKey, DialogClosing::CloseBox};
+
   Form1Harness() {
     if (!ShowActive(form_)) {
       ADD_FAILURE() << "the window did not get the keyboard";
@@ -78,14 +84,10 @@ class Form1Harness {
   }
 
  private:
+  // The box's control, by the name its row in the window's description gives it.
   QLineEdit* BoxControl(Box box) {
-    switch (box) {
-      case Box::Text1:
-        return Find<QLineEdit>(form_, QStringLiteral("Text1"));
-      case Box::Text3:
-        return Find<QLineEdit>(form_, QStringLiteral("Text3"));
-    }
-    return nullptr;
+    const ControlDescription& row = kForm1Controls.at(kBoxRows.at(static_cast<std::size_t>(box)));
+    return Find<QLineEdit>(form_, QString::fromLatin1(row.name));
   }
 
   DialogWatcher watcher_;

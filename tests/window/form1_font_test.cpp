@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 
+#include "expected_window.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -91,15 +93,27 @@ class Form1FontTest : public QObject {
     UseDesktopFontOf(points);
     Form1 form(QLocale::c());
     const double scale = std::max(1.0, QFontInfo(form.font()).pixelSize() / 12.0);
-    const auto scaled = [scale](int twips) { return qRound(twips * scale / 15.0); };
+    // Each edge rounds to the nearest pixel on its own.
+    const auto grown = [scale](int pixels, int shown) {
+      return std::abs(shown - pixels * scale) <= 1.0;
+    };
+    const auto grownRect = [&](const QRect& place, const QRect& shown) {
+      return grown(place.x(), shown.x()) && grown(place.y(), shown.y()) &&
+             grown(place.width(), shown.width()) && grown(place.height(), shown.height());
+    };
 
-    QCOMPARE(form.size(), QSize(scaled(3765), scaled(4020)));
-    QCOMPARE(Find<QLineEdit>(form, "Text3")->geometry(),
-             QRect(scaled(360), scaled(2040), scaled(1575), scaled(495)));
-    QCOMPARE(Find<QPushButton>(form, "Command3")->geometry(),
-             QRect(scaled(360), scaled(3120), scaled(2775), scaled(495)));
-    QCOMPARE(Find<QLabel>(form, "Label1")->geometry(),
-             QRect(scaled(480), scaled(240), scaled(1455), scaled(255)));
+    QVERIFY(grown(kExpectedClientSize.width(), form.width()));
+    QVERIFY(grown(kExpectedClientSize.height(), form.height()));
+    if (scale == 1.0) {
+      QCOMPARE(form.size(), kExpectedClientSize);
+    }
+    for (const ExpectedControl& control : kExpectedControls) {
+      const QRect shown = Find<QWidget>(form, control.name)->geometry();
+      QVERIFY2(grownRect(control.place, shown), control.name);
+      if (scale == 1.0) {
+        QCOMPARE(shown, control.place);
+      }
+    }
     form.PrintCode(1);
     const int lineHeight = std::max(1, form.fontMetrics().height());
     QCOMPARE(form.TextPosition(), QPoint(0, qRound(lineHeight * 15 / scale)));

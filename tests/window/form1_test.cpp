@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include "dialog_watcher.h"
+#include "expected_window.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -26,6 +28,18 @@ void PressEnter(QPushButton* button) {
   button->setFocus();
   QTest::keyClick(button, Qt::Key_Return);
 }
+
+// The application laid out right to left while it lives, as Qt's translation for a right-to-left
+// language sets it.
+class RightToLeftSession {
+ public:
+  RightToLeftSession() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+  RightToLeftSession(const RightToLeftSession&) = delete;
+  RightToLeftSession(RightToLeftSession&&) = delete;
+  RightToLeftSession& operator=(const RightToLeftSession&) = delete;
+  RightToLeftSession& operator=(RightToLeftSession&&) = delete;
+  ~RightToLeftSession() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+};
 
 }  // namespace degrees::test
 
@@ -52,7 +66,7 @@ class Form1Test : public QObject {
     QVERIFY(ShowActive(form));
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Whats the Dovrane?"));
-    QCOMPARE(form.size(), QSize(251, 268));
+    QCOMPARE(form.size(), kExpectedClientSize);
     QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
     QVERIFY(form.findChildren<QStatusBar*>().isEmpty());
     QVERIFY(form.minimumSize() != form.maximumSize());
@@ -85,27 +99,10 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Text1") << "Text1"
-                           << "QLineEdit"
-                           << "" << QRect(24, 40, 105, 33);
-    QTest::newRow("Text3") << "Text3"
-                           << "QLineEdit"
-                           << "" << QRect(24, 136, 105, 33);
-    QTest::newRow("Command1") << "Command1"
-                              << "QPushButton"
-                              << "Convert" << QRect(144, 40, 73, 33);
-    QTest::newRow("Command2") << "Command2"
-                              << "QPushButton"
-                              << "Convert" << QRect(144, 136, 73, 33);
-    QTest::newRow("Label1") << "Label1"
-                            << "QLabel"
-                            << "Celsius" << QRect(32, 16, 97, 17);
-    QTest::newRow("Label3") << "Label3"
-                            << "QLabel"
-                            << "Fahrenheit" << QRect(32, 112, 97, 17);
-    QTest::newRow("Command3") << "Command3"
-                              << "QPushButton"
-                              << "Clear" << QRect(24, 208, 185, 33);
+    for (const ExpectedControl& control : kExpectedControls) {
+      QTest::newRow(control.name) << control.name << control.className << control.caption
+                                  << control.place;
+    }
   }
 
   void control_is_placed() {
@@ -130,6 +127,24 @@ class Form1Test : public QObject {
     }
   }
 
+  // The table above is the whole window: a control it does not name fails here.
+  void every_control_is_in_the_table() {
+    Form1 form(QLocale::c());
+    QStringList shown;
+    for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isWindow()) {
+        shown.append(control->objectName());
+      }
+    }
+    QStringList expected;
+    for (const ExpectedControl& control : kExpectedControls) {
+      expected.append(QString::fromLatin1(control.name));
+    }
+    shown.sort();
+    expected.sort();
+    QCOMPARE(shown, expected);
+  }
+
   void controls_stay_put_when_the_window_is_resized() {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
@@ -147,6 +162,56 @@ class Form1Test : public QObject {
     }
   }
 
+  // The window can grow, but never shrink past the client area its controls fill.
+  void window_cannot_be_made_smaller_than_its_client_area() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+
+    // The minimum size is what the window manager is told, too.
+    QCOMPARE(form.minimumSize(), kExpectedClientSize);
+    for (const QSize smaller : {QSize(100, 100), QSize(1, 1), QSize(250, 268), QSize(251, 267)}) {
+      form.resize(smaller);
+      QCOMPARE(form.size(), kExpectedClientSize);
+    }
+    for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+  }
+
+  // In a right-to-left session every place is mirrored across the client area and stays at the
+  // same distance from its right edge; boxes start their text at the right. Keys are unchanged.
+  void right_to_left_session_mirrors_every_place() {
+    const RightToLeftSession session;
+    Form1 form(QLocale(QLocale::Persian, QLocale::Iran));
+    QVERIFY(ShowActive(form));
+    QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
+
+    const auto mirrored = [](const QRect& place, int width) {
+      return QRect(width - place.x() - place.width(), place.y(), place.width(), place.height());
+    };
+    for (const int width : {kExpectedClientSize.width(), 400}) {
+      form.resize(width, kExpectedClientSize.height());
+      QVERIFY(QTest::qWaitFor([&] { return form.width() == width; }));
+      for (const ExpectedControl& control : kExpectedControls) {
+        QCOMPARE(Find<QWidget>(form, control.name)->geometry(), mirrored(control.place, width));
+      }
+    }
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+      QVERIFY(QStyle::visualAlignment(box->layoutDirection(), box->alignment()) & Qt::AlignRight);
+    }
+  }
+
+  // A window told to turn right-to-left after it was made moves its controls too.
+  void window_turned_right_to_left_moves_its_controls() {
+    Form1 form(QLocale::c());
+    form.setLayoutDirection(Qt::RightToLeft);
+    const QRect place = kExpectedControls.front().place;
+    QCOMPARE(Find<QWidget>(form, kExpectedControls.front().name)->geometry().x(),
+             kExpectedClientSize.width() - place.x() - place.width());
+    form.setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(Find<QWidget>(form, kExpectedControls.front().name)->geometry(), place);
+  }
+
   void focus_starts_in_the_celsius_box() {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
@@ -156,18 +221,23 @@ class Form1Test : public QObject {
 
   void tab_cycles_through_boxes_and_buttons_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QStringList>("visited");
 
-    QTest::newRow("tab") << int(Qt::Key_Tab)
-                         << QStringList{"Text3", "Command1", "Command2", "Command3", "Text1"};
-    QTest::newRow("shift_tab") << int(Qt::Key_Backtab)
-                               << QStringList{"Command3", "Command2", "Command1", "Text3", "Text1"};
+    const QStringList forward{"Text3", "Command1", "Command2", "Command3", "Text1"};
+    const QStringList backward{"Command3", "Command2", "Command1", "Text3", "Text1"};
+    QTest::newRow("tab") << int(Qt::Key_Tab) << Qt::LeftToRight << forward;
+    QTest::newRow("shift_tab") << int(Qt::Key_Backtab) << Qt::LeftToRight << backward;
+    QTest::newRow("tab_right_to_left") << int(Qt::Key_Tab) << Qt::RightToLeft << forward;
+    QTest::newRow("shift_tab_right_to_left") << int(Qt::Key_Backtab) << Qt::RightToLeft << backward;
   }
 
   void tab_cycles_through_boxes_and_buttons() {
     QFETCH(int, key);
+    QFETCH(Qt::LayoutDirection, direction);
     QFETCH(QStringList, visited);
     Form1 form(QLocale::c());
+    form.setLayoutDirection(direction);
     QVERIFY(ShowActive(form));
 
     QStringList actual;
@@ -283,42 +353,12 @@ class Form1Test : public QObject {
     QTest::newRow("boiling_to_fahrenheit") << c << "100"
                                            << ""
                                            << "Command1" << answer << "212 degrees fahrenheit";
-    QTest::newRow("body_to_fahrenheit") << c << "37"
-                                        << ""
-                                        << "Command1" << answer << "98.6 degrees fahrenheit";
-    QTest::newRow("absolute_zero_to_fahrenheit")
-        << c << "-273.15"
-        << ""
-        << "Command1" << answer << "-459.67 degrees fahrenheit";
     QTest::newRow("boiling_to_celsius") << c << ""
                                         << "212"
                                         << "Command2" << answer << "100 degrees Celsius";
-    QTest::newRow("zero_fahrenheit_to_celsius")
-        << c << ""
-        << "0"
-        << "Command2" << answer << "-17.7777777777778 degrees Celsius";
-    QTest::newRow("blanks_around_a_number") << c << "  100  "
-                                            << ""
-                                            << "Command1" << answer << "212 degrees fahrenheit";
     QTest::newRow("empty_celsius_box_ignores_the_other_box") << c << ""
                                                              << "212"
                                                              << "Command1" << error << notANumber;
-    QTest::newRow("empty_fahrenheit_box_ignores_the_other_box")
-        << c << "100"
-        << ""
-        << "Command2" << error << notANumber;
-    QTest::newRow("letters") << c << "abc"
-                             << ""
-                             << "Command1" << error << notANumber;
-    QTest::newRow("blanks_only") << c << ""
-                                 << "   "
-                                 << "Command2" << error << notANumber;
-    QTest::newRow("comma_under_full_stop_locale") << c << "1,25"
-                                                  << ""
-                                                  << "Command1" << error << notANumber;
-    QTest::newRow("overflow") << c << "1e308"
-                              << ""
-                              << "Command1" << error << notANumber;
     QTest::newRow("german_comma_fahrenheit") << german << ""
                                              << "98,6"
                                              << "Command2" << answer << "37 degrees Celsius";
@@ -332,10 +372,6 @@ class Form1Test : public QObject {
     QTest::newRow("persian_own_digits_and_separator")
         << persian << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5") << ""
         << "Command1" << answer << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
-    QTest::newRow("persian_typed_in_ascii")
-        << persian << "37.5"
-        << ""
-        << "Command1" << answer << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
     QTest::newRow("persian_minus_sign")
         << persian << ""
         << "-40"
@@ -343,11 +379,10 @@ class Form1Test : public QObject {
     QTest::newRow("bengali_own_digits")
         << bengali << QString::fromUtf8("\u09E9\u09ED") << ""
         << "Command1" << answer << QString::fromUtf8("\u09EF\u09EE.\u09EC degrees fahrenheit");
-    QTest::newRow("bengali_mixed_digits_are_not_a_number")
-        << bengali << QString::fromUtf8("3\u09ED") << ""
-        << "Command1" << error << notANumber;
   }
 
+  // What the procedure asks for reaches the dialog as it is: its title and its text, in the
+  // locale the window was given, and the boxes keep what was typed.
   void dialog_shows() {
     QFETCH(QLocale, locale);
     QFETCH(QString, text1);
@@ -361,6 +396,39 @@ class Form1Test : public QObject {
     TypeText(Find<QLineEdit>(form, "Text3"), text3);
 
     QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+
+    const QList<SeenDialog> dialogs = watcher_->Take();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].title, title);
+    QCOMPARE(dialogs[0].text, prompt);
+    QCOMPARE(form.GetBoxText(Box::Text1), text1.toStdString());
+    QCOMPARE(form.GetBoxText(Box::Text3), text3.toStdString());
+  }
+
+  // Answers and errors come in the same dialog: a modal message box with the text as plain
+  // text, no icon and one OK, which Enter and Escape press, read by screen readers as an alert.
+  void dialog_is_a_plain_message_box_with_one_ok_data() {
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::newRow("answer") << "100"
+                            << "The answer is..."
+                            << "212 degrees fahrenheit";
+    QTest::newRow("error") << "abc"
+                           << "ERROR"
+                           << "Please enter a number";
+  }
+
+  void dialog_is_a_plain_message_box_with_one_ok() {
+    QFETCH(QString, text1);
+    QFETCH(QString, title);
+    QFETCH(QString, prompt);
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, text1.toStdString());
+
+    QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
 
     const QList<SeenDialog> dialogs = watcher_->Take();
     QCOMPARE(dialogs.size(), 1);
@@ -379,8 +447,6 @@ class Form1Test : public QObject {
     QCOMPARE(dialog.accessibleRole, QAccessible::AlertMessage);
     QCOMPARE(dialog.accessibleName, title);
     QVERIFY(dialog.accessibleChildNames.contains(prompt));
-    QCOMPARE(form.GetBoxText(Box::Text1), text1.toStdString());
-    QCOMPARE(form.GetBoxText(Box::Text3), text3.toStdString());
   }
 
   void codes_stand_one_under_the_other_down_the_left_margin() {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -38,8 +38,9 @@ concept WindowHarness = requires(Harness harness, Box box, std::string_view text
   harness.Type(box, text);
   // What the box shows now.
   { harness.Shown(box) } -> std::same_as<std::string>;
-  // How the user will close the dialogs from now on.
+  // How the user will close the dialogs from now on: one of the harness's kClosings.
   harness.CloseDialogsBy(DialogClosing::OkButton);
+  { Harness::kClosings.size() } -> std::convertible_to<std::size_t>;
   // The dialogs shown since the last call, in order.
   { harness.TakeDialogs() } -> std::same_as<std::vector<ShownDialog>>;
   // How many lines down from the top the text position is; -1 when it is not at the start
@@ -57,20 +58,38 @@ class WindowServicesConformance : public ::testing::Test {
 
 TYPED_TEST_SUITE_P(WindowServicesConformance);
 
-inline constexpr Box kEveryBox[] = {Box::Text1, Box::Text3};
-
 inline std::string Described(Box box) { return "box " + std::to_string(static_cast<int>(box)); }
 
+// A text for each box, as a user would type it: each box's its own, so that a window that mixes
+// the boxes up shows another box's text.
+struct TypedText {
+  Box box;
+  std::string text;
+};
+
+inline const std::vector<TypedText> kTypedTexts{
+    {Box::Text1, "  98.6 \u00B0C "},
+    {Box::Text3, " \u06F3\u06F7\u066B\u06F5 1,5  "},
+};
+
+TEST(WindowServicesConformanceTable, TypesIntoEveryBox) {
+  for (const Box box : kEveryBox) {
+    EXPECT_EQ(std::count_if(kTypedTexts.begin(), kTypedTexts.end(),
+                            [box](const TypedText& typed) { return typed.box == box; }),
+              1)
+        << "kTypedTexts needs one text for " << Described(box);
+  }
+}
+
 TYPED_TEST_P(WindowServicesConformance, ReadsEachBoxsWholeTextAsShownUntrimmed) {
-  const std::string typed[] = {"  98.6 \u00B0C ", " \u06F3\u06F7\u066B\u06F5 1,5  "};
-  for (std::size_t i = 0; i < std::size(kEveryBox); ++i) {
-    this->harness_.Type(kEveryBox[i], typed[i]);
+  for (const TypedText& typed : kTypedTexts) {
+    this->harness_.Type(typed.box, typed.text);
   }
 
-  for (std::size_t i = 0; i < std::size(kEveryBox); ++i) {
-    SCOPED_TRACE(Described(kEveryBox[i]));
-    EXPECT_EQ(this->harness_.Shown(kEveryBox[i]), typed[i]);
-    EXPECT_EQ(this->harness_.Window().GetBoxText(kEveryBox[i]), typed[i]);
+  for (const TypedText& typed : kTypedTexts) {
+    SCOPED_TRACE(Described(typed.box));
+    EXPECT_EQ(this->harness_.Shown(typed.box), typed.text);
+    EXPECT_EQ(this->harness_.Window().GetBoxText(typed.box), typed.text);
   }
 }
 
@@ -93,18 +112,17 @@ TYPED_TEST_P(WindowServicesConformance, SetBoxTextLeavesTheOtherBoxes) {
     this->harness_.Type(box, "37");
   }
   // Empties the boxes one by one: those not yet emptied keep their text.
-  for (std::size_t emptied = 0; emptied < std::size(kEveryBox); ++emptied) {
-    this->harness_.Window().SetBoxText(kEveryBox[emptied], "");
-    for (std::size_t i = 0; i < std::size(kEveryBox); ++i) {
-      EXPECT_EQ(this->harness_.Shown(kEveryBox[i]), i <= emptied ? "" : "37")
-          << Described(kEveryBox[i]) << " after emptying " << Described(kEveryBox[emptied]);
+  for (const Box emptied : kEveryBox) {
+    this->harness_.Window().SetBoxText(emptied, "");
+    for (const Box box : kEveryBox) {
+      EXPECT_EQ(this->harness_.Shown(box), box <= emptied ? "" : "37")
+          << Described(box) << " after emptying " << Described(emptied);
     }
   }
 }
 
 TYPED_TEST_P(WindowServicesConformance, ShowsOneDialogPerMessageAndReturnsOneHoweverItIsClosed) {
-  for (const DialogClosing closing : {DialogClosing::OkButton, DialogClosing::EnterKey,
-                                      DialogClosing::EscapeKey, DialogClosing::CloseBox}) {
+  for (const DialogClosing closing : TypeParam::kClosings) {
     SCOPED_TRACE("closing " + std::to_string(static_cast<int>(closing)));
     this->harness_.CloseDialogsBy(closing);
 
