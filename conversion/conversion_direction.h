@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "conversion/box.h"
@@ -18,5 +19,8 @@ inline constexpr ConversionDirection kCelsiusToFahrenheit{Box::Text1, &CelsiusTo
                                                           " degrees fahrenheit"};
 inline constexpr ConversionDirection kFahrenheitToCelsius{Box::Text3, &FahrenheitToCelsius,
                                                           " degrees Celsius"};
+
+// Every way of converting, for what runs them all.
+inline constexpr std::array kEveryDirection{&kCelsiusToFahrenheit, &kFahrenheitToCelsius};
 
 }  // namespace degrees

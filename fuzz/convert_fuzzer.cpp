@@ -469,9 +469,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  const ConversionDirection& direction =
-      (data[0] & 1U) != 0 ? degrees::kFahrenheitToCelsius : degrees::kCelsiusToFahrenheit;
-  const std::size_t setIndex = (data[0] >> 1U) % kSymbolSets.size();
+  const std::size_t directions = degrees::kEveryDirection.size();
+  const ConversionDirection& direction = *degrees::kEveryDirection.at(data[0] % directions);
+  const std::size_t setIndex = (data[0] / directions) % kSymbolSets.size();
   const NumberSymbols& symbols = kSymbolSets.at(setIndex);
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer hands over bytes
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -15,16 +15,30 @@ struct ExpectedControl {
   const char* className;
   const char* caption;
   QRect place;
+  // What a screen reader says of it; labels are heard through their boxes.
+  const char* accessibleName;
+  const char* accessibleDescription;
 };
 
 inline constexpr std::array kExpectedControls{
-    ExpectedControl{"Text1", "QLineEdit", "", {24, 40, 105, 33}},
-    ExpectedControl{"Text3", "QLineEdit", "", {24, 136, 105, 33}},
-    ExpectedControl{"Command1", "QPushButton", "Convert", {144, 40, 73, 33}},
-    ExpectedControl{"Command2", "QPushButton", "Convert", {144, 136, 73, 33}},
-    ExpectedControl{"Label1", "QLabel", "Celsius", {32, 16, 97, 17}},
-    ExpectedControl{"Label3", "QLabel", "Fahrenheit", {32, 112, 97, 17}},
-    ExpectedControl{"Command3", "QPushButton", "Clear", {24, 208, 185, 33}},
+    ExpectedControl{"Text1", "QLineEdit", "", {24, 40, 105, 33}, "Celsius", ""},
+    ExpectedControl{"Text3", "QLineEdit", "", {24, 136, 105, 33}, "Fahrenheit", ""},
+    ExpectedControl{"Command1",
+                    "QPushButton",
+                    "Convert",
+                    {144, 40, 73, 33},
+                    "Convert",
+                    "Converts the Celsius value to Fahrenheit"},
+    ExpectedControl{"Command2",
+                    "QPushButton",
+                    "Convert",
+                    {144, 136, 73, 33},
+                    "Convert",
+                    "Converts the Fahrenheit value to Celsius"},
+    ExpectedControl{"Label1", "QLabel", "Celsius", {32, 16, 97, 17}, "Celsius", ""},
+    ExpectedControl{"Label3", "QLabel", "Fahrenheit", {32, 112, 97, 17}, "Fahrenheit", ""},
+    ExpectedControl{
+        "Command3", "QPushButton", "Clear", {24, 208, 185, 33}, "Clear", "Empties both boxes"},
 };
 
 }  // namespace degrees::test

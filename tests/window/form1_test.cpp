@@ -601,21 +601,10 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("Text1") << "Text1"
-                           << "Celsius"
-                           << "";
-    QTest::newRow("Text3") << "Text3"
-                           << "Fahrenheit"
-                           << "";
-    QTest::newRow("Command1") << "Command1"
-                              << "Convert"
-                              << "Converts the Celsius value to Fahrenheit";
-    QTest::newRow("Command2") << "Command2"
-                              << "Convert"
-                              << "Converts the Fahrenheit value to Celsius";
-    QTest::newRow("Command3") << "Command3"
-                              << "Clear"
-                              << "Empties both boxes";
+    for (const ExpectedControl& control : kExpectedControls) {
+      QTest::newRow(control.name) << control.name << control.accessibleName
+                                  << control.accessibleDescription;
+    }
   }
 
   void controls_are_named_for_screen_readers() {
