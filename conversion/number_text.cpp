@@ -302,11 +302,6 @@ std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& sy
 
 namespace {
 
-// How many significant digits an answer shows.
-constexpr std::size_t kSignificantDigits = 15;
-// The rounding below takes a shortcut that holds only up to the digits every double keeps.
-static_assert(kSignificantDigits <= std::numeric_limits<double>::digits10);
-
 // A finite value as decimal digits, value = ±d.ddd... × 10^exponent with no trailing zero
 // digit, kept in the buffer to_chars wrote them into.
 struct DecimalDigits {  // NOLINT(cppcoreguidelines-pro-type-member-init): to_chars fills buffer
@@ -421,13 +416,13 @@ void AppendNumber(std::string& text, double value, const NumberSymbols& symbols)
   const std::string_view decimalSeparator = symbols.DecimalSeparator();
   const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
   DecimalDigits decimal;
-  RoundToSignificantDigits(decimal, written, kSignificantDigits);
+  RoundToSignificantDigits(decimal, written, static_cast<std::size_t>(kSignificantDigits));
   const std::string_view digits(decimal.digits, decimal.count);
   if (decimal.negative) {
     text += '-';
   }
   const int exponent = decimal.exponent;
-  if (exponent < -4 || exponent >= static_cast<int>(kSignificantDigits)) {
+  if (exponent < -4 || exponent >= kSignificantDigits) {
     text += digits.front();
     if (digits.size() > 1) {
       text += decimalSeparator;
