@@ -53,6 +53,11 @@ const FormatRow kFormats[] = {
     {"subnormal_keeps_fifteen_digits", 2.5e-323, "2.47032822920623E-323"},
     {"tie_at_the_sixteenth_digit_rounds_up_to_even", 1234567890123455.0, "1.23456789012346E+15"},
     {"tie_at_the_sixteenth_digit_rounds_down_to_even", 1234567890123465.0, "1.23456789012346E+15"},
+    // The shortest digits that read back as these values end in a 5 just past the last digit
+    // shown, but the values lie above and below that tie: rounding those digits again would
+    // round the wrong way.
+    {"value_above_a_tie_of_its_shortest_digits_rounds_up", -9.580000000000005, "-9.58000000000001"},
+    {"value_below_a_tie_of_its_shortest_digits_rounds_down", 1.890878930705775, "1.89087893070577"},
     {"noise_in_the_seventeenth_digit", 123456.78901234567, "123456.789012346"},
     {"rounding_carries_through_nines", 0.9999999999999999, "1"},
     {"rounding_carries_into_a_new_digit", 99999999999999.98, "100000000000000"},
