@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a temperature between Celsius and Fahrenheit")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Degrees is a small desktop program with a Celsius box and a Fahrenheit box,
 each with its own Convert button. The answer appears in a message dialog,
-exact to the last bit of a double and written with at most fifteen
+exact to the last bit of a double and written with at most ${DEGREES_SIGNIFICANT_DIGITS}
 significant digits.
 
 Numbers are read and written as the user's locale writes them, in its
