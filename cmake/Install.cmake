@@ -42,6 +42,11 @@ if(DEGREES_TESTS)
   # Both validators pass files with warnings; a warning fails here too.
   set_tests_properties(desktop_entry_is_valid appstream_metainfo_is_valid PROPERTIES
     FAIL_REGULAR_EXPRESSION "error|warning|[EW]: ")
+  # The README, written by hand, says how many digits an answer shows, as the code does.
+  set(digits_text "at most ${DEGREES_SIGNIFICANT_DIGITS} significant digits")
+  add_test(NAME readme_states_the_digits_an_answer_shows
+    COMMAND sh -c "grep -qF \"$1\" \"$2\" || { echo \"$2 does not say: $1\"; exit 1; }" sh
+            ${digits_text} ${PROJECT_SOURCE_DIR}/README.md)
   # project() holds the version; the Debian changelog must describe that same release.
   add_test(NAME changelog_describes_the_project_version
     COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/packaging/debian/changelog

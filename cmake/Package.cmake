@@ -19,16 +19,15 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a temperature between Celsius and Fahrenheit")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Degrees is a small desktop program with a Celsius box and a Fahrenheit box,
 each with its own Convert button. The answer appears in a message dialog,
-exact to the last bit of a double and written with at most fifteen
+exact to the last bit of a double and written with at most ${DEGREES_SIGNIFICANT_DIGITS}
 significant digits.
 
 Numbers are read and written as the user's locale writes them, in its
 own digits and with its decimal separator. The window works from the
 keyboard and with screen readers.")
 
-# Every timestamp in the archive is SOURCE_DATE_EPOCH, which CPack honours; when the builder sets
-# none, the changelog's date stands in, so that two builds of one source give the same bytes.
-set(DEGREES_SOURCE_DATE_EPOCH ${DEGREES_RELEASE_EPOCH})
+# The timestamps in the archive: see CPackProjectConfig.cmake.in.
+set(DEGREES_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in
                ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)

@@ -42,13 +42,12 @@ std::optional<std::string> ConvertText(std::string_view text, const ConversionDi
       return std::nullopt;
     }
   }
-  // Room for the longest number and the suffix, so the answer is allocated once: 24 characters,
-  // each digit up to four bytes in a locale's own digits, a minus sign of a few code points.
-  constexpr std::size_t kLongestAsciiNumber = 32;
-  constexpr std::size_t kLongestOwnDigitsNumber = 112;
+  // Room for the longest number and the suffix, so that the answer is allocated once: four bytes,
+  // as a locale's own digits may take, for each digit shown and seven characters more (a sign,
+  // the separator, "E-" and three exponent digits).
+  constexpr auto kLongestNumber = static_cast<std::size_t>(kSignificantDigits + 7) * 4;
   std::string answer;
-  answer.reserve((symbols.HasOwnDigits() ? kLongestOwnDigitsNumber : kLongestAsciiNumber) +
-                 direction.suffix.size());
+  answer.reserve(kLongestNumber + direction.suffix.size());
   AppendNumber(answer, *result, symbols);
   answer += direction.suffix;
   return answer;

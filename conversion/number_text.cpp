@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -300,162 +299,32 @@ std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& sy
   return std::nullopt;
 }
 
-namespace {
-
-// How many significant digits an answer shows.
-constexpr std::size_t kSignificantDigits = 15;
-// The rounding below takes a shortcut that holds only up to the digits every double keeps.
-static_assert(kSignificantDigits <= std::numeric_limits<double>::digits10);
-
-// A finite value as decimal digits, value = ±d.ddd... × 10^exponent with no trailing zero
-// digit, kept in the buffer to_chars wrote them into.
-struct DecimalDigits {  // NOLINT(cppcoreguidelines-pro-type-member-init): to_chars fills buffer
-  std::array<char, 32> buffer;
-  char* digits = nullptr;
-  std::size_t count = 0;
-  int exponent = 0;
-  bool negative = false;
-
-  void DropTrailingZeros() {
-    while (count > 1 && digits[count - 1] == '0') {
-      --count;
-    }
-  }
-};
-
-// Writes the value in to_chars' scientific form, "-d.ddde+XX", and reads it back as digits:
-// moving the first digit onto the full stop leaves all the digits side by side.
-void WriteScientific(DecimalDigits& decimal, double value, std::optional<int> precision) {
-  char* const begin = decimal.buffer.data();
-  char* const end = (precision ? std::to_chars(begin, begin + decimal.buffer.size(), value,
-                                               std::chars_format::scientific, *precision)
-                               : std::to_chars(begin, begin + decimal.buffer.size(), value,
-                                               std::chars_format::scientific))
-                        .ptr;
-  decimal.negative = *begin == '-';
-  char* first = begin + (decimal.negative ? 1 : 0);
-  // The exponent has a sign and two or three digits.
-  char* exponent = end[-4] == 'e' ? end - 4 : end - 5;
-  if (first[1] == '.') {
-    first[1] = first[0];
-    ++first;
-  }
-  decimal.digits = first;
-  decimal.count = static_cast<std::size_t>(exponent - first);
-  const bool negativeExponent = exponent[1] == '-';
-  decimal.exponent = 0;
-  for (const char* digit = exponent + 2; digit != end; ++digit) {
-    decimal.exponent = decimal.exponent * 10 + (*digit - '0');
-  }
-  decimal.exponent = negativeExponent ? -decimal.exponent : decimal.exponent;
-  decimal.DropTrailingZeros();
-}
-
-// The value rounded to nearest at `digits` significant digits, into `decimal`; `digits` is at most
-// numeric_limits<double>::digits10. The shortest digits that read back as the value are much
-// cheaper to get than digits at a fixed precision, and for a normal double they round to the same
-// `digits` digits: no rounding boundary of that length can lie between them and the value,
-// because the shortest digits are the nearest of their length. One digit more ending in 5 may
-// stand exactly on a boundary, and a subnormal value's few bits are coarser than the digits
-// asked for; those take the exact path.
-void RoundToSignificantDigits(DecimalDigits& decimal, double value, std::size_t digits) {
-  // to_chars' precision counts the digits after the first one.
-  const int exactPrecision = static_cast<int>(digits) - 1;
-  if (value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min()) {
-    WriteScientific(decimal, value, exactPrecision);
-    return;
-  }
-  WriteScientific(decimal, value, std::nullopt);
-  if (decimal.count <= digits) {
-    return;
-  }
-  if (decimal.count == digits + 1 && decimal.digits[digits] == '5') {
-    WriteScientific(decimal, value, exactPrecision);
-    return;
-  }
-  if (decimal.digits[digits] < '5') {
-    decimal.count = digits;
-    decimal.DropTrailingZeros();
-    return;
-  }
-  // Rounding up carries through the nines, which become trailing zeros and are dropped.
-  std::size_t position = digits;
-  while (position > 0 && decimal.digits[position - 1] == '9') {
-    --position;
-  }
-  if (position == 0) {
-    decimal.digits[0] = '1';
-    decimal.count = 1;
-    ++decimal.exponent;
-  } else {
-    ++decimal.digits[position - 1];
-    decimal.count = position;
-  }
-}
-
-// Rewrites the number text from `start` on in the locale's own digits and minus sign. Only the
-// number's own sign is the locale's; the exponent's stays ASCII, after the E.
-void UseOwnDigits(std::string& text, std::size_t start, const NumberSymbols& symbols) {
-  std::string own;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    const char c = text[i];
-    if (i == start && c == '-') {
-      own += symbols.MinusSign();
-    } else if (IsAsciiDigit(c)) {
-      own += symbols.Digit(c - '0');
-    } else {
-      own += c;
-    }
-  }
-  text.resize(start);
-  text += own;
-}
-
-}  // namespace
-
 void AppendNumber(std::string& text, double value, const NumberSymbols& symbols) {
   if (!std::isfinite(value)) {
     return;  // no number text: conversions never get here with such a value
   }
-  const std::size_t start = text.size();
-  const std::string_view decimalSeparator = symbols.DecimalSeparator();
+  // Room for the longest text: a sign, the first digit, the full stop, the other digits, "e-"
+  // and three exponent digits.
+  std::array<char, kSignificantDigits + 7> buffer;    // NOLINT(*-member-init): to_chars writes it
   const double written = value == 0.0 ? 0.0 : value;  // negative zero is written "0"
-  DecimalDigits decimal;
-  RoundToSignificantDigits(decimal, written, kSignificantDigits);
-  const std::string_view digits(decimal.digits, decimal.count);
-  if (decimal.negative) {
-    text += '-';
-  }
-  const int exponent = decimal.exponent;
-  if (exponent < -4 || exponent >= static_cast<int>(kSignificantDigits)) {
-    text += digits.front();
-    if (digits.size() > 1) {
-      text += decimalSeparator;
-      text += digits.substr(1);
+  // The text printf's %.*G writes, with a small e.
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), written,
+                                        std::chars_format::general, kSignificantDigits)
+                              .ptr;
+  const bool ownDigits = symbols.HasOwnDigits();
+  // Only the number's own sign is the locale's; the exponent's stays ASCII, after the E.
+  for (const char* c = buffer.data(); c != end; ++c) {
+    if (*c == '.') {
+      text += symbols.DecimalSeparator();
+    } else if (*c == 'e') {
+      text += 'E';
+    } else if (ownDigits && *c == '-' && c == buffer.data()) {
+      text += symbols.MinusSign();
+    } else if (ownDigits && IsAsciiDigit(*c)) {
+      text += symbols.Digit(*c - '0');
+    } else {
+      text += *c;
     }
-    text += exponent < 0 ? "E-" : "E+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-      text += '0';
-    }
-    text += std::to_string(magnitude);
-  } else if (exponent < 0) {
-    text += '0';
-    text += decimalSeparator;
-    text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    text += digits;
-  } else {
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    text += digits.substr(0, integerDigits);
-    if (digits.size() < integerDigits) {
-      text.append(integerDigits - digits.size(), '0');
-    } else if (digits.size() > integerDigits) {
-      text += decimalSeparator;
-      text += digits.substr(integerDigits);
-    }
-  }
-  if (symbols.HasOwnDigits()) {
-    UseOwnDigits(text, start, symbols);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "conversion/temperature_rules.h"
 
 // Every answer depends on each step being rounded as IEEE 754 says; fast-math lets the compiler
-// reorder, fuse and drop steps, whatever flags brought it in.
-#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+// reorder, fuse and drop steps. This is the one guard against it, whatever flags brought it in
+// (a preset, CXXFLAGS, a parent project): the compiler says what it was given. GCC also owns up
+// to its parts, such as -funsafe-math-optimizations, with __GCC_IEC_559 of 0.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
+    (defined(__GCC_IEC_559) && __GCC_IEC_559 == 0)
 #error "fast-math changes the answers; build without it"
 #endif
 

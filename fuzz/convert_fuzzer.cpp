@@ -331,8 +331,8 @@ std::optional<std::string> AnswerInCForm(std::string_view number, const NumberSy
   return cForm;
 }
 
-// The C form of an answer's number: [-] digit+ [. digit+] [E (+|-) digit digit+], at most 15
-// significant digits, no trailing zero after the full stop, never "-0".
+// The C form of an answer's number: [-] digit+ [. digit+] [E (+|-) digit digit+], at most
+// kSignificantDigits significant digits, no trailing zero after the full stop, never "-0".
 bool HasAnswerShape(std::string_view number) {
   std::size_t i = 0;
   if (i < number.size() && number[i] == '-') {
@@ -372,7 +372,7 @@ bool HasAnswerShape(std::string_view number) {
       return false;
     }
   }
-  return i == number.size() && significant <= 15 && number != "-0";
+  return i == number.size() && significant <= degrees::kSignificantDigits && number != "-0";
 }
 
 std::string SwapStopAndComma(std::string_view text) {
@@ -441,15 +441,15 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
   if (!reread || degrees::FormatNumber(*reread, symbols) != number) {
     Fail("formatting what parsing gives back from the answer returns the same text", text, symbols);
   }
-  // The C library's printf, in the "C" locale, rounds the rule's result to 15 digits on its own.
+  // The C library's printf, in the "C" locale, rounds the rule's result on its own.
   const double exact = direction.rule(*reference);
   std::array<char, 64> printed{};
-  const int length = std::snprintf(printed.data(), printed.size(), "%.15G",  // NOLINT: reference
-                                   exact == 0.0 ? 0.0 : exact);
+  const int length = std::snprintf(printed.data(), printed.size(), "%.*G",  // NOLINT: reference
+                                   degrees::kSignificantDigits, exact == 0.0 ? 0.0 : exact);
   const std::string expected =
       InSymbols(std::string_view(printed.data(), static_cast<std::size_t>(length)), symbols);
   if (number != expected) {
-    Fail("the answer is the rule's result rounded to 15 digits, as printf rounds it", text,
+    Fail("the answer is the rule's result rounded to the digits shown, as printf rounds it", text,
          symbols);
   }
 }

@@ -44,22 +44,27 @@ const AnswerRow kAnswers[] = {
     {"zero_fahrenheit_to_celsius", &kFahrenheitToCelsius, "0", "-17.7777777777778 degrees Celsius"},
     {"minus_forty_to_celsius", &kFahrenheitToCelsius, "-40", "-40 degrees Celsius"},
 
-    // A fused multiply-add of x * factor + 32 writes each of these differently.
-    {"unfused_minus_18", &kCelsiusToFahrenheit, "-18", "-0.399999999999999 degrees fahrenheit"},
-    {"unfused_minus_20_1", &kCelsiusToFahrenheit, "-20.1", "-4.18000000000001 degrees fahrenheit"},
-    {"unfused_minus_17_68", &kCelsiusToFahrenheit, "-17.68",
+    // Everyday answers whose rounding noise reaches the digits shown, each rounded from the
+    // rule's exact result. The rules' bits for these inputs are checked in
+    // temperature_rules_test.cpp; these rows check how the answer writes them.
+    {"noise_in_the_last_digit_shows", &kCelsiusToFahrenheit, "-18",
+     "-0.399999999999999 degrees fahrenheit"},
+    {"noise_rounds_up_into_the_last_digit", &kCelsiusToFahrenheit, "-20.1",
+     "-4.18000000000001 degrees fahrenheit"},
+    {"negative_input_gives_a_positive_answer_below_one", &kCelsiusToFahrenheit, "-17.68",
      "0.175999999999998 degrees fahrenheit"},
-    // x * 9 / 5 + 32 writes these differently from x * (9 / 5) + 32.
-    {"factor_first_minus_23_33", &kCelsiusToFahrenheit, "-23.33", "-9.994 degrees fahrenheit"},
-    {"factor_first_minus_23_1", &kCelsiusToFahrenheit, "-23.1",
+    {"noise_rounds_away_through_the_nines", &kCelsiusToFahrenheit, "-23.33",
+     "-9.994 degrees fahrenheit"},
+    // The shortest digits that read back as each of these results end in a 5 just past the
+    // last digit shown; the exact result lies above or below that tie and decides.
+    {"result_above_a_tie_of_its_shortest_digits_to_fahrenheit", &kCelsiusToFahrenheit, "-23.1",
      "-9.58000000000001 degrees fahrenheit"},
-    // (x - 32) * 5 / 9, and x * k - 32 * k, write these differently from (x - 32) * (5 / 9).
-    {"difference_first_minus_499_71", &kFahrenheitToCelsius, "-499.71",
+    {"result_above_a_tie_of_its_shortest_digits_to_celsius", &kFahrenheitToCelsius, "-499.71",
      "-295.394444444445 degrees Celsius"},
-    {"difference_first_minus_497_84", &kFahrenheitToCelsius, "-497.84",
+    {"result_below_a_tie_of_its_shortest_digits_to_celsius", &kFahrenheitToCelsius, "-497.84",
      "-294.355555555555 degrees Celsius"},
 
-    {"fifteen_digit_whole_value_stays_whole", &kFahrenheitToCelsius, "999999999999999",
+    {"answer_rounded_to_a_whole_number_has_no_separator", &kFahrenheitToCelsius, "999999999999999",
      "555555555555537 degrees Celsius"},
     {"large_answer_is_scientific", &kCelsiusToFahrenheit, "1e15",
      "1.80000000000003E+15 degrees fahrenheit"},

@@ -56,7 +56,7 @@ const RuleRow kRules[] = {
      &FusedCelsiusToFahrenheit},
     {"not_fused_minus_23_1", &CelsiusToFahrenheit, -23.1, -0x1.328f5c28f5c2cp+3,
      &FusedCelsiusToFahrenheit},
-    // Body heat: x * 9 / 5 + 32 is one bit off, which fifteen digits do not show.
+    // Body heat: x * 9 / 5 + 32 is one bit off, which the written answer does not show.
     {"factor_first_body_heat", &CelsiusToFahrenheit, 37.0, 0x1.8a66666666667p+6,
      &NineFirstCelsiusToFahrenheit},
     {"factor_first_minus_23_33", &CelsiusToFahrenheit, -23.33, -0x1.3fced916872bp+3,
