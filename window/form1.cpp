@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "window/form1_accessible.h"
 #include "window/form1_description.h"
 #include "window/icon_pixels.h"
 #include "window/message_dialog.h"
@@ -104,6 +105,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       numberSymbols_(SymbolsOf(locale)),
       // A font can be so small that its lines have no height; each code still gets a line.
       printedCodes_(locale, fontMetrics().height()) {
+  InstallForm1Accessibility();
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
   resize(twips_.ToPixels(kForm1ClientTwips));
@@ -169,6 +171,7 @@ ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
 void Form1::PrintCode(ResultCode code) {
   const int line = printedCodes_.Append(code);
   update(printedCodes_.Band(line, *this));
+  AnnouncePrintedCode(*this, line);
 }
 
 QPoint Form1::TextPosition() const {

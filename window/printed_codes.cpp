@@ -34,6 +34,10 @@ QString PrintedCodes::Text(int line) const {
 
 QString PrintedCodes::Written(ResultCode code) const { return locale_.toString(code); }
 
+int PrintedCodes::LineAt(int y) const {
+  return y >= 0 && y / lineHeight_ < Count() ? y / lineHeight_ : -1;
+}
+
 QRect PrintedCodes::Band(int line, const QWidget& window) const {
   return {0, line * lineHeight_, window.width(), lineHeight_};
 }

@@ -31,6 +31,8 @@ class PrintedCodes {
   // Where the code on `line` is drawn in `window`, in its pixels: the width of its text, the
   // height of its line.
   [[nodiscard]] QRect Place(int line, const QWidget& window) const;
+  // The line whose band holds `y`, in pixels, or -1 where no code is.
+  [[nodiscard]] int LineAt(int y) const;
   // The band across `window` that holds `line`.
   [[nodiscard]] QRect Band(int line, const QWidget& window) const;
   // Where the next code goes in `window`, in its pixels: the top corner of its line on the side

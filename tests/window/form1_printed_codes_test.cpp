@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -36,31 +37,18 @@ QImage InkOfLabel(const QWidget& window, const QString& text) {
   return InkIn(label, label.rect());
 }
 
-// Runs three conversions, each closed by OK, through the window's own controls.
-void PrintThreeCodes(Form1& form, DialogWatcher& watcher) {
-  form.SetBoxText(Box::Text1, "100");
-  auto* command1 = Find<QPushButton>(form, "Command1");
-  for (int i = 0; i < 3; ++i) {
-    QTest::mouseClick(command1, Qt::LeftButton);
-  }
-  QCOMPARE(watcher.Take().size(), 3);
+// The last of the window's accessible children, as a screen reader finds it.
+QAccessibleInterface* LastAccessibleChild(QWidget& window) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+  return accessible->child(accessible->childCount() - 1);
 }
 
 }  // namespace
 
-class Form1PrintedCodesTest : public QObject {
+class Form1PrintedCodesTest : public WatchedDialogsTest {
   Q_OBJECT
 
  private slots:
-  void init() { watcher_ = std::make_unique<DialogWatcher>(); }
-
-  void cleanup() {
-    const bool untaken = watcher_->HasUntaken();
-    watcher_.reset();
-    QVERIFY2(QApplication::activeModalWidget() == nullptr, "a dialog was left open");
-    QVERIFY2(!untaken, "a dialog opened that the test did not expect");
-  }
-
   void code_is_written_in_the_locale_digits_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("code");
@@ -92,7 +80,7 @@ class Form1PrintedCodesTest : public QObject {
 
     form.PrintCode(code);
 
-    QCOMPARE(form.Codes().Text(0), written);
+    QCOMPARE(LastAccessibleChild(form)->text(QAccessible::Name), written);
     const QImage painted = InkIn(form, QRect(0, 0, form.width(), form.fontMetrics().height()));
     QVERIFY(!painted.isNull());
     QCOMPARE(painted, InkOfLabel(form, written));
@@ -105,7 +93,7 @@ class Form1PrintedCodesTest : public QObject {
     const int lineHeight = form.fontMetrics().height();
     const QImage one = InkOfLabel(form, QString::fromUtf8("۱"));
 
-    PrintThreeCodes(form, *watcher_);
+    QVERIFY(ConvertByClicks(form, Watcher(), 3));
 
     // The next code's place is the top-right corner of its line.
     QCOMPARE(form.TextPosition(), QPoint(form.width() * 15, 3 * lineHeight * 15));
@@ -124,6 +112,9 @@ class Form1PrintedCodesTest : public QObject {
     QVERIFY(InkBounds(printed, form,
                       QRect(form.width() - kMarginWidth, 3 * lineHeight, kMarginWidth, lineHeight))
                 .isEmpty());
+    // A screen reader finds the last code where it is drawn, against the right edge.
+    const QRect exposed = LastAccessibleChild(form)->rect();
+    QCOMPARE(form.mapFromGlobal(exposed.topLeft()).x() + exposed.width(), form.width());
   }
 
   // The right margin is the client area's edge wherever it is: a wider window takes its codes
@@ -146,9 +137,6 @@ class Form1PrintedCodesTest : public QObject {
     QVERIFY(InkBounds(printed, form, oldMargin).isEmpty());
     QCOMPARE(form.TextPosition(), QPoint(form.width() * 15, 2 * lineHeight * 15));
   }
-
- private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
-  std::unique_ptr<DialogWatcher> watcher_;
 };
 
 }  // namespace degrees::test
