@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "window/form1_accessible.h"
 #include "window/form1_description.h"

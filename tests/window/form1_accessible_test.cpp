@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <cstddef>
 #include <vector>
 
 #include "dialog_watcher.h"
@@ -124,7 +125,7 @@ class Form1AccessibleTest : public WatchedDialogsTest {
         codes.push_back(each);
       }
     }
-    QCOMPARE(codes.size(), 3U);
+    QCOMPARE(codes.size(), std::size_t{3});
     for (int line = 0; line < 3; ++line) {
       const Announced& code = codes[static_cast<std::size_t>(line)];
       QCOMPARE(code.name, QString::fromUtf8("۱"));
