@@ -8,11 +8,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRect>
 #include <QResizeEvent>
-#include <QStaticText>
 #include <QString>
 #include <QStyle>
 #include <QWindow>
@@ -20,8 +18,8 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <utility>
 
+#include "window/form1_accessible.h"
 #include "window/form1_description.h"
 #include "window/message_dialog.h"
 #include "window/twips.h"
@@ -99,8 +97,9 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       twips_(font()),
       controls_(MakeControls(this)),
       numberSymbols_(SymbolsOf(locale)),
-      // A font can be so small that its lines have no height; each code still needs a line.
-      lineHeightPixels_(std::max(1, fontMetrics().height())) {
+      // A font can be so small that its lines have no height; each code still gets a line.
+      printedCodes_(locale, fontMetrics().height()) {
+  InstallForm1Accessibility();
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
   // Smaller, it would cut the controls; larger, they keep their places.
@@ -167,47 +166,17 @@ ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
 }
 
 void Form1::PrintCode(ResultCode code) {
-  const int line = static_cast<int>(printedCodes_.size());
-  printedCodes_.push_back(code);
-  update(0, line * lineHeightPixels_, width(), lineHeightPixels_);
+  const int line = printedCodes_.Append(code);
+  update(printedCodes_.Band(line, *this));
+  AnnouncePrintedCode(*this, line);
 }
 
 QPoint Form1::TextPosition() const {
-  return {0, twips_.ToTwips(static_cast<int>(printedCodes_.size()) * lineHeightPixels_)};
+  const QPoint next = printedCodes_.Next(*this);
+  return {twips_.ToTwips(next.x()), twips_.ToTwips(next.y())};
 }
 
-void Form1::paintEvent(QPaintEvent* event) {
-  // Only the lines in the exposed area are drawn, so a repaint costs the same however many codes
-  // have been printed.
-  const int lineCount = static_cast<int>(printedCodes_.size());
-  const int firstLine = std::max(0, event->rect().top() / lineHeightPixels_);
-  const int lastLine = std::min(lineCount - 1, event->rect().bottom() / lineHeightPixels_);
-  if (firstLine > lastLine) {
-    return;
-  }
-  QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
-  for (int line = firstLine; line <= lastLine; ++line) {
-    painter.drawStaticText(QPoint(0, line * lineHeightPixels_),
-                           CodeText(printedCodes_[static_cast<std::size_t>(line)]));
-  }
-}
-
-const QStaticText& Form1::CodeText(ResultCode code) {
-  // Every dialog closes with the same code, so this holds one text; the cap only keeps it small
-  // whatever codes come.
-  constexpr std::size_t kMostCodeTexts = 64;
-  auto found = codeTexts_.find(code);
-  if (found == codeTexts_.end()) {
-    if (codeTexts_.size() >= kMostCodeTexts) {
-      codeTexts_.clear();
-    }
-    QStaticText text(QString::number(code));
-    text.setTextFormat(Qt::PlainText);
-    found = codeTexts_.emplace(code, std::move(text)).first;
-  }
-  return found->second;
-}
+void Form1::paintEvent(QPaintEvent* event) { printedCodes_.Paint(*this, event->rect()); }
 
 QLineEdit* Form1::BoxControl(Box box) const {
   // A value that is no box is out of range, and ends in the procedures' error dialog.

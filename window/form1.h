@@ -2,17 +2,15 @@
 
 #include <QLocale>
 #include <QPoint>
-#include <QStaticText>
 #include <QWidget>
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
 #include "window/form1_description.h"
+#include "window/printed_codes.h"
 #include "window/twips.h"
 
 class QLineEdit;
@@ -27,8 +25,8 @@ class MessageDialog;
 // The program's one window, built from the controls described in kForm1Controls: two entry boxes
 // with their labels, a Convert button beside each and a Clear button, at fixed places in twips,
 // which grow with a large desktop font. Its buttons run the command procedures, which reach the
-// window back through WindowServices. Printed codes stand down the left margin and survive
-// repaints.
+// window back through WindowServices. Printed codes stand down the margin, the left one or the
+// right one in a right-to-left session, survive repaints and are read by screen readers.
 class Form1 final : public QWidget, public WindowServices {
   Q_OBJECT
 
@@ -47,8 +45,11 @@ class Form1 final : public QWidget, public WindowServices {
   ResultCode ShowMessage(std::string_view prompt, std::string_view title) override;
   void PrintCode(ResultCode code) override;
 
-  // Where the next code will be written, in twips from the client area's top-left corner.
+  // Where the next code will be written, in twips from the client area's top-left corner: the
+  // top-left corner of its line, or the top-right one where the window lays out right to left.
   [[nodiscard]] QPoint TextPosition() const;
+  // The codes printed so far.
+  [[nodiscard]] const PrintedCodes& Codes() const { return printedCodes_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,8 +60,6 @@ class Form1 final : public QWidget, public WindowServices {
   [[nodiscard]] QLineEdit* BoxControl(Box box) const;
   // Puts each control at its described place, mirrored in a right-to-left session.
   void PlaceControls();
-  // The laid-out text of a printed code, laid out once.
-  const QStaticText& CodeText(ResultCode code);
 
   // Twips to pixels, for this window's font.
   TwipsMapping twips_;
@@ -68,14 +67,10 @@ class Form1 final : public QWidget, public WindowServices {
   const std::array<QWidget*, kForm1Controls.size()> controls_;
   // How the locale writes numbers, read once when the window is built.
   const NumberSymbols numberSymbols_;
-  // One line of printed text in the window's font, fixed when the window is built.
-  const int lineHeightPixels_;
-  std::vector<ResultCode> printedCodes_;
+  // In the locale's digits, a line of the window's font apart, fixed when the window is built.
+  PrintedCodes printedCodes_;
   // The dialog that serves every message, where one does; made for the first message.
   MessageDialog* keptDialog_ = nullptr;
-  // The printed codes laid out as text, by code: drawing a laid-out text costs a fraction of
-  // laying it out again.
-  std::unordered_map<ResultCode, QStaticText> codeTexts_;
 };
 
 }  // namespace degrees

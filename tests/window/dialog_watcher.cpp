@@ -116,4 +116,13 @@ void DialogWatcher::Close(QWidget* dialog) {
   closing_ = nullptr;
 }
 
+void WatchedDialogsTest::init() { watcher_ = std::make_unique<DialogWatcher>(); }
+
+void WatchedDialogsTest::cleanup() {
+  const bool untaken = watcher_->HasUntaken();
+  watcher_.reset();
+  QVERIFY2(QApplication::activeModalWidget() == nullptr, "a dialog was left open");
+  QVERIFY2(!untaken, "a dialog opened that the test did not expect");
+}
+
 }  // namespace degrees::test

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 
 namespace degrees::test {
 
@@ -61,6 +62,22 @@ class DialogWatcher final : public QObject {
   // take a moment to go.
   QPointer<QWidget> closing_;
   QList<SeenDialog> seen_;
+};
+
+// A Qt Test class each of whose tests runs with a DialogWatcher of its own, and fails when it
+// leaves a dialog open or a dialog opened that it did not take.
+class WatchedDialogsTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  [[nodiscard]] DialogWatcher& Watcher() { return *watcher_; }
+
+ private slots:
+  void init();
+  void cleanup();
+
+ private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
+  std::unique_ptr<DialogWatcher> watcher_;
 };
 
 }  // namespace degrees::test

@@ -1,7 +1,10 @@
 #include "window_fixture.h"
 
+#include "dialog_watcher.h"
+
 #include <QApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QTest>
 
 namespace degrees::test {
@@ -23,6 +26,15 @@ void TypeText(QWidget* control, const QString& text) {
     const QString typed = QString::fromUcs4(&character, 1);
     QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, typed, Qt::NoModifier);
   }
+}
+
+bool ConvertByClicks(Form1& form, DialogWatcher& watcher, int count) {
+  form.SetBoxText(Box::Text1, "100");
+  auto* command1 = Find<QPushButton>(form, QStringLiteral("Command1"));
+  for (int i = 0; i < count; ++i) {
+    QTest::mouseClick(command1, Qt::LeftButton);
+  }
+  return watcher.Take().size() == count;
 }
 
 QImage Snapshot(QWidget& window) {

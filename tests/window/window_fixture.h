@@ -9,6 +9,8 @@
 
 namespace degrees::test {
 
+class DialogWatcher;
+
 // Shows the window and waits until it has the keyboard, as it has when a user starts it.
 [[nodiscard]] bool ShowActive(QWidget& window);
 
@@ -21,6 +23,10 @@ template <typename Control>
 // Types `text` into the control key by key, as a keyboard whose layout has the characters would:
 // QTest::keyClicks only knows Latin-1.
 void TypeText(QWidget* control, const QString& text);
+
+// Puts 100 in the Celsius box and clicks its Convert button `count` times, each dialog closed by
+// `watcher`; true when each click gave one dialog.
+[[nodiscard]] bool ConvertByClicks(Form1& form, DialogWatcher& watcher, int count);
 
 // The client area as painted now, in logical pixels.
 [[nodiscard]] QImage Snapshot(QWidget& window);

@@ -1,0 +1,156 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <cstddef>
+#include <vector>
+
+#include "dialog_watcher.h"
+#include "window/form1.h"
+#include "window_fixture.h"
+
+namespace degrees::test {
+namespace {
+
+// What an accessibility event said had appeared.
+struct Announced {
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name;
+  // Its index among its parent's children.
+  int index = -1;
+};
+
+std::vector<Announced> announced;
+
+void RecordCreation(QAccessibleEvent* event) {
+  QAccessibleInterface* created = event->accessibleInterface();
+  if (event->type() != QAccessible::ObjectCreated || created == nullptr) {
+    return;
+  }
+  QAccessibleInterface* parent = created->parent();
+  announced.push_back({created->role(), created->text(QAccessible::Name),
+                       parent != nullptr ? parent->indexOfChild(created) : -1});
+}
+
+// Says on the session's accessibility bus that a screen reader runs, as a screen reader does,
+// which starts the bus; Qt's bridge then turns on. Only on a session bus of the test's own
+// (DEGREES_PRIVATE_SESSION_BUS), never on a developer's desktop session; false where there is
+// none, or no bridge to turn on.
+bool TurnOnScreenReader() {
+  if (!qEnvironmentVariableIsSet("DEGREES_PRIVATE_SESSION_BUS") ||
+      QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    return false;
+  }
+  QDBusMessage set = QDBusMessage::createMethodCall(
+      QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+  set << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
+      << QVariant::fromValue(QDBusVariant(true));
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
+  return reply.type() == QDBusMessage::ReplyMessage &&
+         QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
+// The window's accessible children, as a screen reader walks them.
+QList<QAccessibleInterface*> ChildrenOf(QWidget& window) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+  QList<QAccessibleInterface*> children;
+  for (int i = 0; accessible != nullptr && i < accessible->childCount(); ++i) {
+    children.append(accessible->child(i));
+  }
+  return children;
+}
+
+}  // namespace
+
+class Form1AccessibleTest : public WatchedDialogsTest {
+  Q_OBJECT
+
+ private slots:
+  void codes_follow_the_controls_as_static_texts_in_print_order() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    const QList<QAccessibleInterface*> before = ChildrenOf(form);
+
+    QVERIFY(ConvertByClicks(form, Watcher(), 3));
+
+    const QList<QAccessibleInterface*> after = ChildrenOf(form);
+    QCOMPARE(after.size(), before.size() + 3);
+    // The controls are as they were, the same interfaces in the same order.
+    QCOMPARE(after.mid(0, before.size()), before);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    const QImage painted = Snapshot(form);
+    const int lineHeight = form.fontMetrics().height();
+    for (int line = 0; line < 3; ++line) {
+      QAccessibleInterface* code = after[before.size() + line];
+      QVERIFY(code != nullptr);
+      QCOMPARE(code->role(), QAccessible::StaticText);
+      QCOMPARE(code->text(QAccessible::Name), QStringLiteral("1"));
+      QCOMPARE(code->parent(), window);
+      QCOMPARE(window->indexOfChild(code), before.size() + line);
+      // Its rectangle is where it is drawn: its ink, on its own line.
+      const QRect rect(form.mapFromGlobal(code->rect().topLeft()), code->rect().size());
+      const QRect band(0, line * lineHeight, form.width(), lineHeight);
+      QVERIFY(band.contains(rect));
+      const QRect ink = InkBounds(painted, form, band.intersected(QRect(0, 0, 24, form.height())));
+      QVERIFY(!ink.isEmpty());
+      QVERIFY2(rect.contains(ink), qPrintable(QStringLiteral("line %1").arg(line)));
+      QVERIFY(!code->state().invisible);
+      QVERIFY(!code->state().offscreen);
+      // A screen reader's pointer over the code finds it.
+      QCOMPARE(window->childAt(code->rect().center().x(), code->rect().center().y()), code);
+    }
+  }
+
+  void each_new_code_is_announced() {
+    Form1 form(QLocale(QLocale::Persian, QLocale::Iran));
+    QVERIFY(ShowActive(form));
+    if (!TurnOnScreenReader()) {
+      QSKIP("no accessibility bus of the test's own, or no bridge on this platform");
+    }
+    const int controls = QAccessible::queryAccessibleInterface(&form)->childCount();
+    announced.clear();
+    QAccessible::installUpdateHandler(&RecordCreation);
+
+    QVERIFY(ConvertByClicks(form, Watcher(), 3));
+
+    QAccessible::installUpdateHandler(nullptr);
+    std::vector<Announced> codes;
+    for (const Announced& each : announced) {
+      if (each.role == QAccessible::StaticText) {
+        codes.push_back(each);
+      }
+    }
+    QCOMPARE(codes.size(), std::size_t{3});
+    for (int line = 0; line < 3; ++line) {
+      const Announced& code = codes[static_cast<std::size_t>(line)];
+      QCOMPARE(code.name, QString::fromUtf8("۱"));
+      QCOMPARE(code.index, controls + line);
+    }
+  }
+
+  // A code's interface goes with its window: nothing is left for a screen reader to reach.
+  void codes_go_with_their_window() {
+    QAccessible::Id codeId = 0;
+    {
+      Form1 form(QLocale::c());
+      form.PrintCode(1);
+      QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+      QAccessibleInterface* code = window->child(window->childCount() - 1);
+      QVERIFY(code != nullptr);
+      QCOMPARE(code->role(), QAccessible::StaticText);
+      codeId = QAccessible::uniqueId(code);
+      QCOMPARE(QAccessible::accessibleInterface(codeId), code);
+    }
+    QCOMPARE(QAccessible::accessibleInterface(codeId), nullptr);
+  }
+};
+
+}  // namespace degrees::test
+
+QTEST_MAIN(degrees::test::Form1AccessibleTest)
+#include "form1_accessible_test.moc"

@@ -1,0 +1,185 @@
+#include "window/form1_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "window/form1.h"
+
+namespace degrees {
+namespace {
+
+// One printed code as a static text, as a label holding it would be. It is no widget: a window
+// may hold tens of thousands of codes.
+class PrintedCodeAccessible final : public QAccessibleInterface {
+ public:
+  PrintedCodeAccessible(Form1* form, int line) : form_(form), line_(line) {}
+
+  [[nodiscard]] int Line() const { return line_; }
+  [[nodiscard]] const Form1* Form() const { return form_; }
+
+  [[nodiscard]] bool isValid() const override {
+    return form_ != nullptr && line_ < form_->Codes().Count();
+  }
+  [[nodiscard]] QObject* object() const override { return nullptr; }
+  [[nodiscard]] QWindow* window() const override {
+    return form_ != nullptr ? form_->window()->windowHandle() : nullptr;
+  }
+  [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
+    return nullptr;
+  }
+  [[nodiscard]] QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(form_);
+  }
+  [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  [[nodiscard]] int childCount() const override { return 0; }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
+    return -1;
+  }
+  [[nodiscard]] QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && isValid() ? form_->Codes().Text(line_) : QString();
+  }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  // Screen coordinates, as every accessible rectangle is.
+  [[nodiscard]] QRect rect() const override {
+    if (!isValid()) {
+      return {};
+    }
+    const QRect place = form_->Codes().Place(line_, *form_);
+    return {form_->mapToGlobal(place.topLeft()), place.size()};
+  }
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !isValid() || !form_->isVisible();
+    // Below the client area's bottom edge a code is printed but cannot be seen.
+    state.offscreen = !isValid() || !form_->rect().intersects(form_->Codes().Place(line_, *form_));
+    return state;
+  }
+
+ private:
+  QPointer<Form1> form_;
+  int line_;
+};
+
+// The window: its controls as Qt gives them, then one static text a printed code. A code's
+// interface is made the first time it is asked for, and goes with the window's.
+class Form1Accessible final : public QAccessibleWidget {
+ public:
+  explicit Form1Accessible(Form1* form) : QAccessibleWidget(form), form_(form) {}
+  Form1Accessible(const Form1Accessible&) = delete;
+  Form1Accessible(Form1Accessible&&) = delete;
+  Form1Accessible& operator=(const Form1Accessible&) = delete;
+  Form1Accessible& operator=(Form1Accessible&&) = delete;
+  ~Form1Accessible() override {
+    for (const QAccessible::Id id : codeIds_) {
+      if (id != 0 && QAccessible::accessibleInterface(id) != nullptr) {
+        QAccessible::deleteAccessibleInterface(id);
+      }
+    }
+  }
+
+  [[nodiscard]] int childCount() const override {
+    return ControlCount() + (isValid() ? Form().Codes().Count() : 0);
+  }
+
+  [[nodiscard]] QAccessibleInterface* child(int index) const override {
+    if (index < ControlCount()) {
+      return QAccessibleWidget::child(index);
+    }
+    return Code(index - ControlCount());
+  }
+
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* code = dynamic_cast<const PrintedCodeAccessible*>(child);
+    if (code == nullptr) {
+      return QAccessibleWidget::indexOfChild(child);
+    }
+    return code->Form() == form_ && code->isValid() ? ControlCount() + code->Line() : -1;
+  }
+
+  // Looks at the one line under the point rather than at every code.
+  [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
+    if (!isValid()) {
+      return nullptr;
+    }
+    const QPoint point = Form().mapFromGlobal(QPoint(x, y));
+    const int line = Form().Codes().LineAt(point.y());
+    if (line >= 0 && Form().Codes().Place(line, Form()).contains(point)) {
+      return Code(line);
+    }
+    for (int i = 0; i < ControlCount(); ++i) {
+      QAccessibleInterface* control = QAccessibleWidget::child(i);
+      if (control != nullptr && control->rect().contains(x, y)) {
+        return control;
+      }
+    }
+    return nullptr;
+  }
+
+  // The code on `line`, or null past the last one.
+  [[nodiscard]] QAccessibleInterface* Code(int line) const {
+    if (!isValid() || line < 0 || line >= Form().Codes().Count()) {
+      return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(line);
+    if (codeIds_.size() <= index) {
+      codeIds_.resize(index + 1, 0);
+    }
+    if (codeIds_[index] == 0) {
+      // Qt's cache owns what it registers, which the analyzer cannot see from here.
+      auto code = std::make_unique<PrintedCodeAccessible>(form_, line);
+      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+      codeIds_[index] = QAccessible::registerAccessibleInterface(code.release());
+    }
+    return QAccessible::accessibleInterface(codeIds_[index]);
+  }
+
+ private:
+  [[nodiscard]] int ControlCount() const { return QAccessibleWidget::childCount(); }
+  // Only while isValid(): the window may be on its way out.
+  [[nodiscard]] const Form1& Form() const { return *form_; }
+
+  QPointer<Form1> form_;
+  // The codes' interfaces by line, 0 where none has been asked for; the cache owns them.
+  mutable std::vector<QAccessible::Id> codeIds_;
+};
+
+QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
+  if (className != QLatin1String(Form1::staticMetaObject.className())) {
+    return nullptr;
+  }
+  auto* form = qobject_cast<Form1*>(object);
+  return form != nullptr ? new Form1Accessible(form) : nullptr;
+}
+
+}  // namespace
+
+void InstallForm1Accessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Form1Factory);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+void AnnouncePrintedCode(Form1& form, int line) {
+  // With no assistive technology listening, Qt would drop the event; nothing is built for it.
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  const auto* window = dynamic_cast<Form1Accessible*>(QAccessible::queryAccessibleInterface(&form));
+  QAccessibleInterface* code = window != nullptr ? window->Code(line) : nullptr;
+  if (code == nullptr) {
+    return;
+  }
+  QAccessibleEvent event(code, QAccessible::ObjectCreated);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace degrees
