@@ -1,6 +1,7 @@
 #include "window/message_dialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -53,8 +54,9 @@ MessageDialog::MessageDialog(QWidget* parent)
   MakeTextSelectableByMouseAlone();
   // A plain OK button rather than the standard one: the standard button fetches its icon from
   // the icon theme and decodes it through every image format plugin, two thirds of the first
-  // dialog's time.
-  QPushButton* ok = addButton(tr("OK"), QMessageBox::AcceptRole);
+  // dialog's time. Its text is the standard button's, in Qt's own translation.
+  QPushButton* ok =
+      addButton(QCoreApplication::translate("QPlatformTheme", "OK"), QMessageBox::AcceptRole);
   setDefaultButton(ok);
   setEscapeButton(ok);
   frameTimeout_.setSingleShot(true);
