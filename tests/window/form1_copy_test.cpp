@@ -270,9 +270,11 @@ class Form1CopyTest : public QObject {
     }
     // A headless compositor has no keyboard, and without one the program gets no input serial,
     // which the compositor asks for before it takes a clipboard from the program. A virtual one
-    // stays on its seat for the test's life, as a desktop's keyboard does.
+    // stays on its seat for the test's life, as a desktop's keyboard does; pressing Shift first
+    // gives it its keymap at once.
     keyboard_.start(QStringLiteral(DEGREES_WTYPE),
-                    {QStringLiteral("-s"), QStringLiteral("600000")});
+                    {QStringLiteral("-k"), QStringLiteral("Shift_L"), QStringLiteral("-s"),
+                     QStringLiteral("600000")});
     QVERIFY(keyboard_.waitForStarted());
     // The program takes the seat's keyboard a moment after it comes; keys sent before are lost.
     QWidget probe;
