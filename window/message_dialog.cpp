@@ -69,7 +69,7 @@ bool MessageDialog::IsKeptForTheWindowsLife() { return OnWayland(); }
 void MessageDialog::Run(const QString& prompt, const QString& title) {
   setWindowTitle(title);
   setText(prompt);
-  // A kept dialog shows the same text again as it was left, selection and all.
+  // A kept dialog given the same text again would show it as it was left, selection and all.
   if (textLabel_ != nullptr) {
     textLabel_->setSelection(0, 0);
   }
