@@ -14,7 +14,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Degrees developers <degrees@degreesapp.github.io>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://degreesapp.github.io/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Wayland sessions need Qt's Wayland plugin; Qt's own texts are in the user's language with Qt's
+# translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # CPack indents the extended description itself and turns an empty line into " .".
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a temperature between Celsius and Fahrenheit")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Degrees is a small desktop program with a Celsius box and a Fahrenheit box,

@@ -1,7 +1,11 @@
 #include "window/application.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 #include <array>
 #include <cstdlib>
@@ -82,6 +86,19 @@ void PlatformStarted() {
   heldMessages.clear();
 }
 
+// Qt's own texts, such as the standard buttons' and the boxes' context menus, in the user's
+// language, from Qt's installed translations as Qt programs load them. Qt takes the layout
+// direction from them too.
+void LoadQtsTranslations(QApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(std::string_view programName) {
@@ -92,6 +109,7 @@ std::unique_ptr<QApplication> StartApplication(std::string_view programName) {
   qtHandler = qInstallMessageHandler(WatchPlatformStart);
   auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
   PlatformStarted();
+  LoadQtsTranslations(*application);
   // Lets desktops and Wayland match the window to its desktop entry and icon.
   QApplication::setDesktopFileName(QStringLiteral(DEGREES_APP_ID));
   return application;

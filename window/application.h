@@ -12,7 +12,9 @@ namespace degrees {
 //   environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) still apply, since desktops
 //   and users set them on purpose;
 // - where no display can be opened, ending the program with status 1 and two lines that name
-//   what is missing, instead of Qt's abort, core dump and advice to reinstall.
+//   what is missing, instead of Qt's abort, core dump and advice to reinstall;
+// - with Qt's own translations for the user's locale, where Qt has them installed, so that Qt's
+//   texts are in the user's language and the layout direction is the language's.
 // `programName` is argv[0], or empty.
 [[nodiscard]] std::unique_ptr<QApplication> StartApplication(std::string_view programName);
 

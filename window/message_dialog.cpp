@@ -1,8 +1,14 @@
 #include "window/message_dialog.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QString>
@@ -12,6 +18,12 @@
 
 namespace degrees {
 namespace {
+
+// The label a message box shows its text in, by the name Qt gives it; null should a Qt name it
+// otherwise.
+QLabel* TextLabelOf(const QMessageBox& message) {
+  return message.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
 
 // A message box is only as wide as its text, and window managers cut a longer title short behind
 // their caption buttons ("The a...r is..."). A strut in the box's own grid keeps the title whole.
@@ -36,13 +48,15 @@ int TitleStrutWidth(const QMessageBox& message) {
 
 MessageDialog::MessageDialog(QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, parent),
+      textLabel_(TextLabelOf(*this)),
       titleStrut_(AddTitleStrut(*this)) {
   setTextFormat(Qt::PlainText);
-  setTextInteractionFlags(Qt::TextSelectableByMouse);
+  MakeTextSelectableByMouseAlone();
   // A plain OK button rather than the standard one: the standard button fetches its icon from
   // the icon theme and decodes it through every image format plugin, two thirds of the first
-  // dialog's time.
-  QPushButton* ok = addButton(tr("OK"), QMessageBox::AcceptRole);
+  // dialog's time. Its text is the standard button's, in Qt's own translation.
+  QPushButton* ok =
+      addButton(QCoreApplication::translate("QPlatformTheme", "OK"), QMessageBox::AcceptRole);
   setDefaultButton(ok);
   setEscapeButton(ok);
   frameTimeout_.setSingleShot(true);
@@ -55,6 +69,10 @@ bool MessageDialog::IsKeptForTheWindowsLife() { return OnWayland(); }
 void MessageDialog::Run(const QString& prompt, const QString& title) {
   setWindowTitle(title);
   setText(prompt);
+  // A kept dialog given the same text again would show it as it was left, selection and all.
+  if (textLabel_ != nullptr) {
+    textLabel_->setSelection(0, 0);
+  }
   titleStrut_->changeSize(TitleStrutWidth(*this), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   layout()->invalidate();
   exec();
@@ -75,6 +93,33 @@ void MessageDialog::showEvent(QShowEvent* event) {
   // Every way of closing, OK, Enter, Escape and the close box, asks the dialog's window to close;
   // the dialog answers before Qt's own close can.
   windowHandle()->installEventFilter(this);
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    const bool partSelected = textLabel_ != nullptr && textLabel_->hasSelectedText();
+    QGuiApplication::clipboard()->setText(partSelected ? textLabel_->selectedText() : text());
+    event->accept();
+    return;
+  }
+  QMessageBox::keyPressEvent(event);
+}
+
+void MessageDialog::changeEvent(QEvent* event) {
+  QMessageBox::changeEvent(event);
+  // A new style gives the text the style's own interaction again.
+  if (event->type() == QEvent::StyleChange) {
+    MakeTextSelectableByMouseAlone();
+  }
+}
+
+void MessageDialog::MakeTextSelectableByMouseAlone() {
+  setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // QLabel gives text that can be selected the click focus: a press on the text would take the
+  // keyboard from OK, with its focus frame, and Space would no longer press it.
+  if (textLabel_ != nullptr) {
+    textLabel_->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,8 @@
 #include <QTimer>
 
 class QEvent;
+class QKeyEvent;
+class QLabel;
 class QShowEvent;
 class QSpacerItem;
 class QString;
@@ -12,6 +14,9 @@ namespace degrees {
 
 // The window's message box: a title, a plain text that can be selected, and one OK button that
 // Enter, Escape and the close box press too.
+//
+// The desktop's copy shortcut copies the text as shown, or the part of it selected with the mouse,
+// and the keyboard stays on OK meanwhile, as on the Windows desktop's message box.
 //
 // However it is closed, it goes by hiding, never by Qt's own close, which destroys the dialog's
 // platform window while Qt may still count the dialog as its focus window.
@@ -38,12 +43,18 @@ class MessageDialog final : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The text can be selected with the mouse without taking the keyboard from OK.
+  void MakeTextSelectableByMouseAlone();
   void StartClosing();
   void FinishClosing();
 
+  // The message box's own label, which shows the text.
+  QLabel* const textLabel_;
   // Keeps the dialog wide enough for its whole title.
   QSpacerItem* const titleStrut_;
   // The longest wait for the compositor's frame: a dialog it does not show (on a hidden
