@@ -184,10 +184,21 @@ QLineEdit* Form1::BoxControl(Box box) const {
 }
 
 void Form1::PlaceControls() {
-  // A right-to-left session mirrors each place across the client area, as it is now.
+  // A right-to-left session mirrors each place across the client area, as it is now. Qt aligns
+  // a box's or a label's text by the text's own direction, so numbers and Latin captions would
+  // keep to the left of a mirrored window: there they keep to the right instead.
+  const Qt::Alignment textAlignment = layoutDirection() == Qt::RightToLeft
+                                          ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter;
   for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
-    controls_.at(i)->setGeometry(
+    QWidget* const control = controls_.at(i);
+    control->setGeometry(
         QStyle::visualRect(layoutDirection(), rect(), twips_.ToPixels(kForm1Controls.at(i).twips)));
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      box->setAlignment(textAlignment);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      label->setAlignment(textAlignment);
+    }
   }
 }
 

@@ -58,7 +58,8 @@ class Form1 final : public QWidget, public WindowServices {
 
  private:
   [[nodiscard]] QLineEdit* BoxControl(Box box) const;
-  // Puts each control at its described place, mirrored in a right-to-left session.
+  // Puts each control at its described place, and its text at its leading edge, mirrored in a
+  // right-to-left session.
   void PlaceControls();
 
   // Twips to pixels, for this window's font.

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTest>
 
 #include "dialog_watcher.h"
@@ -27,6 +26,24 @@ void PressSpace(QPushButton* button) {
 void PressEnter(QPushButton* button) {
   button->setFocus();
   QTest::keyClick(button, Qt::Key_Return);
+}
+
+// Where a control draws its text: the dark pixels inside its frame.
+QRect TextInk(QWidget& control) {
+  constexpr int kFrame = 3;
+  constexpr int kDarkest = 80;
+  const QImage image = control.grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  const int frame = qRound(kFrame * scale);
+  QRect ink;
+  for (int y = frame; y < image.height() - frame; ++y) {
+    for (int x = frame; x < image.width() - frame; ++x) {
+      if (qGray(image.pixel(x, y)) < kDarkest) {
+        ink |= QRect(qFloor(x / scale), qFloor(y / scale), 1, 1);
+      }
+    }
+  }
+  return ink;
 }
 
 // The application laid out right to left while it lives, as Qt's translation for a right-to-left
@@ -196,8 +213,16 @@ class Form1Test : public QObject {
         QCOMPARE(Find<QWidget>(form, control.name)->geometry(), mirrored(control.place, width));
       }
     }
-    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
-      QVERIFY(QStyle::visualAlignment(box->layoutDirection(), box->alignment()) & Qt::AlignRight);
+    // Typed digits and the captions keep to the right of their controls.
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+      box->setText(QStringLiteral("37"));
+    }
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (qobject_cast<QPushButton*>(control) == nullptr) {
+        const QRect text = TextInk(*control);
+        QVERIFY2(!text.isEmpty() && control->width() - 1 - text.right() < text.left(),
+                 qPrintable(control->objectName()));
+      }
     }
   }
 
