@@ -255,6 +255,33 @@ bool PressWithEnter(Form1& form, const char* name, const DialogSession& session)
 
 const QString kBeforeTheCopy = QStringLiteral("(the clipboard before the copy)");
 
+// Counts the key presses that reach the program.
+class KeysSeen final : public QObject {
+ public:
+  KeysSeen() { QCoreApplication::instance()->installEventFilter(this); }
+  bool Wait() {
+    return QTest::qWaitFor([this] { return count_ > 0; }, 250);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      ++count_;
+    }
+    return false;
+  }
+
+  int count_ = 0;
+};
+
+void ExpectClosedByEnterWithOk(const Form1& form, const Outcome& seen) {
+  QVERIFY(seen.focusOnOkBeforeEnter);
+  QVERIFY(seen.closedByEnter);
+  QVERIFY(seen.okPressed);
+  // One code printed, one line down.
+  QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
+}
+
 }  // namespace
 
 // The text of either dialog is copied with the desktop's copy shortcut, or in part after selecting
@@ -262,6 +289,9 @@ const QString kBeforeTheCopy = QStringLiteral("(the clipboard before the copy)")
 // OK and Enter still closes the dialog with OK.
 class Form1CopyTest : public QObject {
   Q_OBJECT
+
+  // On Wayland, the seat's keyboard.
+  QProcess keyboard_;
 
  private slots:
   void initTestCase() {
@@ -444,37 +474,6 @@ class Form1CopyTest : public QObject {
     QCOMPARE(copied, QStringLiteral("212 degrees fahrenheit"));
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * form.fontMetrics().height() * 15));
   }
-
- private:
-  // Counts the key presses that reach the program.
-  class KeysSeen final : public QObject {
-   public:
-    KeysSeen() { QCoreApplication::instance()->installEventFilter(this); }
-    bool Wait() {
-      return QTest::qWaitFor([this] { return count_ > 0; }, 250);
-    }
-
-   protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-      if (event->type() == QEvent::KeyPress) {
-        ++count_;
-      }
-      return false;
-    }
-
-   private:
-    int count_ = 0;
-  };
-
-  static void ExpectClosedByEnterWithOk(const Form1& form, const Outcome& seen) {
-    QVERIFY(seen.focusOnOkBeforeEnter);
-    QVERIFY(seen.closedByEnter);
-    QVERIFY(seen.okPressed);
-    // One code printed, one line down.
-    QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
-  }
-
-  QProcess keyboard_;
 };
 
 }  // namespace degrees::test
