@@ -11,13 +11,13 @@ namespace degrees::test {
 inline constexpr QSize kExpectedClientSize{251, 268};
 
 struct ExpectedControl {
-  const char* name;
-  const char* className;
-  const char* caption;
+  const char* name = "";
+  const char* className = "";
+  const char* caption = "";
   QRect place;
-  // What a screen reader says of it; labels are heard through their boxes.
-  const char* accessibleName;
-  const char* accessibleDescription;
+  // What a screen reader says of it; a label is heard by its caption, and names its box.
+  const char* accessibleName = "";
+  const char* accessibleDescription = "";
 };
 
 inline constexpr std::array kExpectedControls{
