@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace degrees::test {
 namespace {
@@ -114,6 +117,23 @@ void DialogWatcher::Close(QWidget* dialog) {
     closed->hide();
   }
   closing_ = nullptr;
+}
+
+InNextMessageBox::InNextMessageBox(std::function<void(QMessageBox&)> act) : act_(std::move(act)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool InNextMessageBox::eventFilter(QObject* watched, QEvent* event) {
+  auto* dialog = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+  if (dialog != nullptr && !shown_) {
+    shown_ = true;
+    QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(dialog)] {
+      if (shown != nullptr) {
+        act_(*shown);
+      }
+    });
+  }
+  return false;
 }
 
 void WatchedDialogsTest::init() { watcher_ = std::make_unique<DialogWatcher>(); }

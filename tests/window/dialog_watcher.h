@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace degrees::test {
@@ -62,6 +63,20 @@ class DialogWatcher final : public QObject {
   // take a moment to go.
   QPointer<QWidget> closing_;
   QList<SeenDialog> seen_;
+};
+
+// Hands the next message box shown to `act`, once, from the dialog's own event loop: for a test
+// that works inside a dialog itself, where a DialogWatcher would close it at once.
+class InNextMessageBox final : public QObject {
+ public:
+  explicit InNextMessageBox(std::function<void(QMessageBox&)> act);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(QMessageBox&)> act_;
+  bool shown_ = false;
 };
 
 // A Qt Test class each of whose tests runs with a DialogWatcher of its own, and fails when it

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,13 +15,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <functional>
 #include <optional>
 #include <utility>
 
+#include "dialog_watcher.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -179,8 +180,12 @@ bool DragAcrossTheFirstHalf(QMessageBox& dialog, QLabel& label) {
     return false;
   }
   const int middle = label.height() / 2;
+  // Done once the release has come in: the moves before it may still be on their way when the
+  // first of them has selected something.
   return Drag(label, QPoint(0, middle), QPoint(ink.center().x() - label.x(), middle)) &&
-         QTest::qWaitFor([&label] { return label.hasSelectedText(); });
+         QTest::qWaitFor([&label] {
+           return label.hasSelectedText() && QGuiApplication::mouseButtons() == Qt::NoButton;
+         });
 }
 
 bool FocusIsOnOk(const QMessageBox& dialog) {
@@ -199,31 +204,16 @@ struct Outcome {
 // Runs `inside` in the window's next message dialog, from the dialog's own event loop, once the
 // dialog has the keyboard; then presses Enter and notes how the dialog went. A dialog that Enter
 // does not close is hidden, so that the test goes on to fail instead of hanging.
-class DialogSession final : public QObject {
+class DialogSession final {
  public:
-  explicit DialogSession(std::function<void(QMessageBox&)> inside) : inside_(std::move(inside)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
+  explicit DialogSession(std::function<void(QMessageBox&)> inside) : inside_(std::move(inside)) {}
 
   [[nodiscard]] bool Done() const { return done_; }
   [[nodiscard]] const Outcome& Seen() const { return outcome_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
-    if (dialog != nullptr && !outcome_.opened) {
-      outcome_.opened = true;
-      QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(dialog)] {
-        if (shown != nullptr) {
-          RunIn(*shown);
-        }
-      });
-    }
-    return false;
-  }
-
  private:
   void RunIn(QMessageBox& dialog) {
+    outcome_.opened = true;
     outcome_.text = dialog.text();
     if (QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; })) {
       inside_(dialog);
@@ -244,6 +234,7 @@ class DialogSession final : public QObject {
   std::function<void(QMessageBox&)> inside_;
   Outcome outcome_;
   bool done_ = false;
+  InNextMessageBox next_{[this](QMessageBox& dialog) { RunIn(dialog); }};
 };
 
 // Presses the window's button `name` with Enter, as a user does from the keyboard, and waits

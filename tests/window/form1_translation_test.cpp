@@ -1,22 +1,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 #include <iostream>
 #include <string_view>
 
+#include "dialog_watcher.h"
 #include "window/application.h"
 #include "window/form1.h"
 #include "window_fixture.h"
@@ -34,24 +32,9 @@ QString DirectionName(Qt::LayoutDirection direction) {
 }
 
 // Notes what the next message dialog shows, then closes it with Enter.
-class DialogReport final : public QObject {
+class DialogReport final {
  public:
-  DialogReport() { QCoreApplication::instance()->installEventFilter(this); }
-
   [[nodiscard]] const QMap<QString, QString>& Lines() const { return lines_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
-    if (dialog != nullptr && lines_.isEmpty()) {
-      QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(dialog)] {
-        if (shown != nullptr) {
-          Report(*shown);
-        }
-      });
-    }
-    return false;
-  }
 
  private:
   void Report(QMessageBox& dialog) {
@@ -72,6 +55,7 @@ class DialogReport final : public QObject {
   }
 
   QMap<QString, QString> lines_;
+  InNextMessageBox next_{[this](QMessageBox& dialog) { Report(dialog); }};
 };
 
 // The program's side: the application as the program makes it, in this process's session, and
