@@ -36,19 +36,21 @@ void RecordCreation(QAccessibleEvent* event) {
                        parent != nullptr ? parent->indexOfChild(created) : -1});
 }
 
-// Says on the session's accessibility bus that a screen reader runs, as a screen reader does,
-// which starts the bus; Qt's bridge then turns on. Only on a session bus of the test's own
-// (DEGREES_PRIVATE_SESSION_BUS), never on a developer's desktop session; false where there is
-// none, or no bridge to turn on.
+// Whether the test runs on a session bus of its own (DEGREES_PRIVATE_SESSION_BUS), never a
+// developer's desktop session, and on a platform where Qt's accessibility bridge runs.
+bool HasAccessibilityBusOfItsOwn() {
+  return qEnvironmentVariableIsSet("DEGREES_PRIVATE_SESSION_BUS") &&
+         QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// Turns accessibility on for the session, as a screen reader does on start, which starts the
+// accessibility bus; Qt's bridge then turns on. IsEnabled is the switch every at-spi2-core has:
+// newer ones no longer have ScreenReaderEnabled.
 bool TurnOnScreenReader() {
-  if (!qEnvironmentVariableIsSet("DEGREES_PRIVATE_SESSION_BUS") ||
-      QGuiApplication::platformName() == QLatin1String("offscreen")) {
-    return false;
-  }
   QDBusMessage set = QDBusMessage::createMethodCall(
       QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-  set << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
+  set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
       << QVariant::fromValue(QDBusVariant(true));
   const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
   return reply.type() == QDBusMessage::ReplyMessage &&
@@ -109,9 +111,10 @@ class Form1AccessibleTest : public WatchedDialogsTest {
   void each_new_code_is_announced() {
     Form1 form(QLocale(QLocale::Persian, QLocale::Iran));
     QVERIFY(ShowActive(form));
-    if (!TurnOnScreenReader()) {
+    if (!HasAccessibilityBusOfItsOwn()) {
       QSKIP("no accessibility bus of the test's own, or no bridge on this platform");
     }
+    QVERIFY2(TurnOnScreenReader(), "the accessibility bus did not turn Qt's bridge on");
     const int controls = QAccessible::queryAccessibleInterface(&form)->childCount();
     announced.clear();
     QAccessible::installUpdateHandler(&RecordCreation);
