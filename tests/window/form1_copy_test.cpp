@@ -308,6 +308,10 @@ class Form1CopyTest : public QObject {
     if (keyboard_.state() != QProcess::NotRunning) {
       keyboard_.kill();
       keyboard_.waitForFinished();
+      // The seat loses its keyboard now. Qt 6.11's Wayland client can hang for good when that
+      // news comes in while it tears down its connection at exit, as it does right after the
+      // last test; a moment's event loop takes it in first.
+      QTest::qWait(500);
     }
   }
 
