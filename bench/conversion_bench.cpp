@@ -5,8 +5,9 @@
 #include <string>
 
 #include "conversion/convert_text.h"
+#include "conversion/number_formatting.h"
+#include "conversion/number_parsing.h"
 #include "conversion/number_symbols.h"
-#include "conversion/number_text.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
-#include "conversion/number_text.h"
+#include "conversion/number_formatting.h"
+#include "conversion/number_parsing.h"
 
 namespace degrees {
 namespace {

@@ -21,8 +21,9 @@
 #include <string_view>
 
 #include "conversion/convert_text.h"
+#include "conversion/number_formatting.h"
+#include "conversion/number_parsing.h"
 #include "conversion/number_symbols.h"
-#include "conversion/number_text.h"
 #include "conversion/unicode_tables.h"
 
 namespace {

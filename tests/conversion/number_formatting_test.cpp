@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "conversion/number_text.h"
+#include "conversion/number_formatting.h"
 #include "row_names.h"
 #include "symbol_sets.h"
 

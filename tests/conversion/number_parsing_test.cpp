@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "conversion/number_text.h"
+#include "conversion/number_parsing.h"
 #include "row_names.h"
 #include "symbol_sets.h"
 
