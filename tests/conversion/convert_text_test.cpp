@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <tuple>
 
@@ -182,6 +180,7 @@ TEST_P(LocaleAnswer, IsWrittenAsTheLocaleWritesIt) {
 INSTANTIATE_TEST_SUITE_P(Conversion, LocaleAnswer, ::testing::ValuesIn(kLocaleAnswers),
                          test::RowName{});
 
+// The flags are sticky: what earlier work on the thread left raised must not decide.
 TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
   EXPECT_EQ(ConvertText("1e308", kCelsiusToFahrenheit, kFullStop), std::nullopt);
   EXPECT_EQ(ConvertText("100", kCelsiusToFahrenheit, kFullStop), "212 degrees fahrenheit");
@@ -191,31 +190,43 @@ TEST(Conversion, FlagsLeftRaisedByEarlierWorkDoNotFailTheNextConversion) {
   }
 }
 
-// Rules that raise one of the tested flags but still give a finite number: only the flags can
-// fail these conversions.
-double DividesByZeroToAFiniteResult(double value) {
-  const volatile double zero = 0.0 * value;
-  return std::atan(1.0 / zero);
-}
-double OverflowsToAFiniteResult(double value) {
-  const volatile double huge = 1e308;
-  return std::atan(huge * (value + 10.0));
-}
-double ComparesNotANumber(double value) {
-  const volatile double notANumber = std::numeric_limits<double>::quiet_NaN();
-  return notANumber < value ? 1.0 : 2.0;
+// A rule that raises one flag and gives its input back, finite: only the flag can fail it.
+template <int Flag>
+double RaisesFlag(double value) {
+  std::feraiseexcept(Flag);
+  return value;
 }
 
-TEST(Conversion, FlagRaisedByTheRuleFailsItEvenWithAFiniteResult) {
-  for (double (*rule)(double) :
-       {&DividesByZeroToAFiniteResult, &OverflowsToAFiniteResult, &ComparesNotANumber}) {
-    ASSERT_TRUE(std::isfinite(rule(1.0)));
-    const ConversionDirection direction{Box::Text1, rule, " degrees"};
-    EXPECT_EQ(ConvertText("1", direction, kFullStop), std::nullopt);
-    std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(ConvertText("1", direction, kFullStop), std::nullopt);
+struct FlagRow {
+  const char* name;
+  double (*rule)(double);
+  bool fails;
+};
+
+std::ostream& operator<<(std::ostream& out, const FlagRow& row) { return out << row.name; }
+
+const FlagRow kFlags[] = {
+    {"invalid_operation_fails", &RaisesFlag<FE_INVALID>, true},
+    {"division_by_zero_fails", &RaisesFlag<FE_DIVBYZERO>, true},
+    {"overflow_fails", &RaisesFlag<FE_OVERFLOW>, true},
+    {"underflow_does_not_fail", &RaisesFlag<FE_UNDERFLOW>, false},
+    {"inexact_does_not_fail", &RaisesFlag<FE_INEXACT>, false},
+};
+
+class FlagRaisedByTheRule : public ::testing::TestWithParam<FlagRow> {};
+
+TEST_P(FlagRaisedByTheRule, DecidesEvenWithAFiniteResult) {
+  const ConversionDirection direction{Box::Text1, GetParam().rule, " degrees"};
+  const std::optional<std::string> answer = ConvertText("1", direction, kFullStop);
+  if (GetParam().fails) {
+    EXPECT_EQ(answer, std::nullopt);
+  } else {
+    EXPECT_EQ(answer, "1 degrees");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Conversion, FlagRaisedByTheRule, ::testing::ValuesIn(kFlags),
+                         test::RowName{});
 
 }  // namespace
 }  // namespace degrees
