@@ -8,7 +8,10 @@
 namespace degrees {
 
 // How many significant digits an answer shows, at most. No more than every double keeps
-// (digits10), so that an answer read back as a number is written as the same text again.
+// (digits10), so that an answer's number read back (ParseNumber) is written as the same text
+// again: every answer's but one whose text lies above the largest double, as the largest
+// doubles' can when they round up ("1.79769313486232E+308"). That text is a number too large
+// for a double, and reading it fails.
 inline constexpr int kSignificantDigits = 15;
 static_assert(kSignificantDigits >= 1 &&
               kSignificantDigits <= std::numeric_limits<double>::digits10);

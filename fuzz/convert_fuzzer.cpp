@@ -1,7 +1,7 @@
 // Fuzzes the conversion of a box text. The first byte picks the direction and the locale's
 // number symbols; the rest is the box text. Beyond not crashing, every input must satisfy the
 // properties below, each checked against something other than the code under test: a grammar
-// written apart from the parser, the C library's UTF-8 decoder, strtod and printf. Which
+// written apart from the parser, the C library's UTF-8 decoder, strtod, strtold and printf. Which
 // characters are digits and which are drawn as nothing it takes from the same Unicode tables as
 // the parser, searched here on its own; unicode_tables_test holds the tables to Qt's data.
 
@@ -16,6 +16,7 @@
 #include <cuchar>
 #include <cwchar>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -438,9 +439,17 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
   if (!numberInCForm || !HasAnswerShape(*numberInCForm)) {
     Fail("the answer's number has the documented shape, in the locale's symbols", text, symbols);
   }
+  // strtold's long double holds every double and more digits than an answer shows, so it tells
+  // whether the answer's text lies above the largest double.
+  const bool aboveLargestDouble =
+      std::fabs(std::strtold(numberInCForm->c_str(), nullptr)) > std::numeric_limits<double>::max();
   const std::optional<double> reread = degrees::ParseNumber(number, symbols);
-  if (!reread || degrees::FormatNumber(*reread, symbols) != number) {
-    Fail("formatting what parsing gives back from the answer returns the same text", text, symbols);
+  if (aboveLargestDouble ? reread.has_value()
+                         : !reread || degrees::FormatNumber(*reread, symbols) != number) {
+    Fail(
+        "the answer reads back as a number written as the same text, but for a text above the "
+        "largest double, which fails to read",
+        text, symbols);
   }
   // The C library's printf, in the "C" locale, rounds the rule's result on its own.
   const double exact = direction.rule(*reference);

@@ -75,6 +75,9 @@ const AnswerRow kAnswers[] = {
     {"subnormal_input", &kFahrenheitToCelsius, "4.9e-324", "-17.7777777777778 degrees Celsius"},
     {"largest_double_to_celsius", &kFahrenheitToCelsius, "1.7976931348623157e308",
      "9.98718408256842E+307 degrees Celsius"},
+    // The largest answer, from the largest Celsius value that converts.
+    {"largest_answer_to_fahrenheit", &kCelsiusToFahrenheit, "9.98718408256842e307",
+     "1.79769313486232E+308 degrees fahrenheit"},
     {"large_but_in_range_to_fahrenheit", &kCelsiusToFahrenheit, "1e307",
      "1.8E+307 degrees fahrenheit"},
     {"blanks_around_are_allowed", &kFahrenheitToCelsius, "  212  ", "100 degrees Celsius"},

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "conversion/number_formatting.h"
+#include "conversion/number_parsing.h"
 #include "row_names.h"
 #include "symbol_sets.h"
 
@@ -69,6 +73,21 @@ class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, Sy
 TEST_P(FormattedNumber, IsWrittenWithTheGivenSymbols) {
   const auto& [row, set] = GetParam();
   EXPECT_EQ(FormatNumber(row.value, set.symbols), AsWritten(row.text, set.symbols));
+}
+
+// The text read back gives a number written as the same text again, but for a text above the
+// largest double: that is a number too large for a double, and reading it fails.
+TEST_P(FormattedNumber, ReadsBackAsTheSameTextUnlessAboveTheLargestDouble) {
+  const auto& [row, set] = GetParam();
+  const std::string text = AsWritten(row.text, set.symbols);
+  const std::optional<double> reread = ParseNumber(text, set.symbols);
+  // long double holds every double, and more digits than a text shows.
+  if (std::fabs(std::strtold(row.text, nullptr)) > std::numeric_limits<double>::max()) {
+    EXPECT_EQ(reread, std::nullopt);
+  } else {
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(FormatNumber(*reread, set.symbols), text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spelling, FormattedNumber,
