@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "conversion/number_formatting.h"
 #include "conversion/number_parsing.h"
+#include "decimal_digits.h"
 #include "row_names.h"
 #include "symbol_sets.h"
 
@@ -16,17 +19,22 @@ namespace degrees {
 namespace {
 
 using test::AsWritten;
+using test::ExponentText;
 using test::kArabic;
 using test::kBengali;
 using test::kCommaAndMinusSign;
 using test::kPersian;
 using test::kSymbolSets;
+using test::PlaceAgainstTie;
 using test::SymbolSet;
+using test::TiePlace;
 
 struct FormatRow {
   const char* name;
   double value;
-  const char* text;  // written as the C locale writes numbers
+  std::string text;  // written as the C locale writes numbers
+  // For a row whose point is a tie one past the last digit shown: where its value lies.
+  std::optional<TiePlace> tie{};
 };
 
 std::ostream& operator<<(std::ostream& out, const FormatRow& row) { return out << row.name; }
@@ -40,33 +48,69 @@ const FormatRow kFormats[] = {
     {"zero", 0.0, "0"},
     {"negative_zero_has_no_sign", -0.0, "0"},
     {"no_grouping", 100000.0, "100000"},
-    {"largest_plain_whole_value", 999999999999999.0, "999999999999999"},
-    {"whole_value_longer_than_the_digits_shown_is_scientific", 1e15, "1E+15"},
-    {"rounding_carries_into_scientific", 999999999999999.9, "1E+15"},
-    {"large_value_keeps_every_digit_shown", 123456789012345678.0, "1.23456789012346E+17"},
     {"three_digit_exponent", 1e100, "1E+100"},
     {"largest_double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
     {"negative_large_value", -2.5e20, "-2.5E+20"},
     {"smallest_plain_value", 0.0001, "0.0001"},
-    {"rounding_carries_out_of_scientific", 9.999999999999999e-5, "0.0001"},
-    {"plain_small_value_keeps_every_digit_shown", 0.000123456789012345678, "0.000123456789012346"},
-    {"below_ten_to_the_minus_fourth_is_scientific", 9.99999999999999e-5, "9.99999999999999E-05"},
     {"exponent_has_two_digits", 1.5e-7, "1.5E-07"},
     {"negative_small_value", -1e-5, "-1E-05"},
     {"smallest_subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
     {"subnormal_keeps_every_digit_shown", 2.5e-323, "2.47032822920623E-323"},
-    {"exact_tie_past_the_last_digit_rounds_up_to_even", 1234567890123455.0, "1.23456789012346E+15"},
-    {"exact_tie_past_the_last_digit_rounds_down_to_even", 1234567890123465.0,
-     "1.23456789012346E+15"},
     // The shortest digits that read back as these values end in a 5 just past the last digit
     // shown, but the values lie above and below that tie: rounding those digits again would
     // round the wrong way.
-    {"value_above_a_tie_of_its_shortest_digits_rounds_up", -9.580000000000005, "-9.58000000000001"},
-    {"value_below_a_tie_of_its_shortest_digits_rounds_down", 1.890878930705775, "1.89087893070577"},
+    {"value_above_a_tie_of_its_shortest_digits_rounds_up", -9.580000000000005, "-9.58000000000001",
+     TiePlace::AboveTheTie},
+    {"value_below_a_tie_of_its_shortest_digits_rounds_down", 1.890878930705775, "1.89087893070577",
+     TiePlace::BelowTheTie},
     {"noise_past_the_last_digit_is_hidden", 123456.78901234567, "123456.789012346"},
     {"rounding_carries_through_nines", 0.9999999999999999, "1"},
-    {"rounding_carries_into_a_new_digit", 99999999999999.98, "100000000000000"},
 };
+
+double Read(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// `digits` in scientific form, the first before the separator.
+std::string Scientific(const std::string& digits, int exponent) {
+  const std::string rest = digits.substr(1);
+  return digits.substr(0, 1) + (rest.empty() ? "" : "." + rest) + "E" + ExponentText(exponent);
+}
+
+// The rows on the edges of what kSignificantDigits digits write, built from that count so that
+// they stay on those edges at another: the longest plain values, the switches to scientific
+// form, the carries across them, every digit shown, and exact ties.
+std::vector<FormatRow> EdgeRows() {
+  constexpr int kShown = kSignificantDigits;
+  const std::string nines(kShown, '9');
+  const std::string fewerNines(kShown - 1, '9');
+  // A tie's digits before its last digit shown; an odd last digit rounds up, an even one stays.
+  const std::string tieStart = std::string("12345678901234").substr(0, kShown - 1);
+  return {
+      {"largest_plain_whole_value", Read(nines), nines},
+      {"whole_value_longer_than_the_digits_shown_is_scientific",
+       Read("1e" + std::to_string(kShown)), Scientific("1", kShown)},
+      {"rounding_carries_into_scientific", Read(nines + ".9"), Scientific("1", kShown)},
+      {"rounding_carries_into_a_new_digit", Read(fewerNines + ".99"),
+       "1" + std::string(kShown - 1, '0')},
+      {"large_value_keeps_every_digit_shown", Read(std::string(17, '6')),
+       Scientific(std::string(kShown - 1, '6') + "7", 16)},
+      {"plain_small_value_keeps_every_digit_shown", Read("0.000" + std::string(20, '6')),
+       "0.000" + std::string(kShown - 1, '6') + "7"},
+      {"below_ten_to_the_minus_fourth_is_scientific", Read("9." + fewerNines + "e-5"),
+       Scientific(nines, -5)},
+      {"rounding_carries_out_of_scientific", Read("9." + nines + "e-5"), "0.0001"},
+      {"exact_tie_past_the_last_digit_rounds_up_to_even", Read(tieStart + "55"),
+       Scientific(tieStart + "6", kShown), TiePlace::OnTheTie},
+      {"exact_tie_past_the_last_digit_rounds_down_to_even", Read(tieStart + "65"),
+       Scientific(tieStart + "6", kShown), TiePlace::OnTheTie},
+  };
+}
+
+std::vector<FormatRow> EveryFormatRow() {
+  std::vector<FormatRow> rows(std::begin(kFormats), std::end(kFormats));
+  const std::vector<FormatRow> edges = EdgeRows();
+  rows.insert(rows.end(), edges.begin(), edges.end());
+  return rows;
+}
 
 class FormattedNumber : public ::testing::TestWithParam<std::tuple<FormatRow, SymbolSet>> {};
 
@@ -82,7 +126,7 @@ TEST_P(FormattedNumber, ReadsBackAsTheSameTextUnlessAboveTheLargestDouble) {
   const std::string text = AsWritten(row.text, set.symbols);
   const std::optional<double> reread = ParseNumber(text, set.symbols);
   // long double holds every double, and more digits than a text shows.
-  if (std::fabs(std::strtold(row.text, nullptr)) > std::numeric_limits<double>::max()) {
+  if (std::fabs(std::strtold(row.text.c_str(), nullptr)) > std::numeric_limits<double>::max()) {
     EXPECT_EQ(reread, std::nullopt);
   } else {
     ASSERT_TRUE(reread.has_value());
@@ -91,9 +135,31 @@ TEST_P(FormattedNumber, ReadsBackAsTheSameTextUnlessAboveTheLargestDouble) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spelling, FormattedNumber,
-                         ::testing::Combine(::testing::ValuesIn(kFormats),
+                         ::testing::Combine(::testing::ValuesIn(EveryFormatRow()),
                                             ::testing::ValuesIn(kSymbolSets)),
                          test::RowAndSymbolsName{});
+
+// A tie row keeps its point only while its value lies where the row says against the tie one
+// past the last digit shown. Digit counts move ties: digit_boundaries lists values that lie there.
+class TieValue : public ::testing::TestWithParam<FormatRow> {};
+
+TEST_P(TieValue, LiesWhereItsNameSaysAgainstTheLastDigitShown) {
+  EXPECT_EQ(PlaceAgainstTie(GetParam().value, kSignificantDigits), *GetParam().tie)
+      << "at " << kSignificantDigits << " digits; build/dev/tests/conversion/digit_boundaries "
+      << "lists values that keep the row's point";
+}
+
+std::vector<FormatRow> RowsAtATie() {
+  std::vector<FormatRow> rows;
+  for (const FormatRow& row : EveryFormatRow()) {
+    if (row.tie) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spelling, TieValue, ::testing::ValuesIn(RowsAtATie()), test::RowName{});
 
 // Whole answers as the locales' users read them, written out in full.
 struct LocaleFormatRow {

@@ -1,0 +1,254 @@
+// Lists the values the conversion tests' rows need at a digit count: typed texts whose results
+// lie just above or below a tie one past the last digit shown, texts whose answers show the
+// rules' rounding noise, and where the largest double's text stands. Run it after changing
+// kSignificantDigits, and take new rows from it where the tests say a row lost its point:
+//
+//   digit_boundaries [digits]      (kSignificantDigits when no count is given)
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion_direction.h"
+#include "conversion/number_formatting.h"
+#include "decimal_digits.h"
+
+namespace {
+
+using degrees::ConversionDirection;
+using degrees::test::PlaceAgainstTie;
+using degrees::test::TiePlace;
+
+// A decimal number, mantissa / 10^scale.
+struct Decimal {
+  std::int64_t mantissa;
+  int scale;
+};
+
+std::int64_t PowerOfTen(int exponent) {
+  std::int64_t power = 1;
+  for (int i = 0; i < exponent; ++i) {
+    power *= 10;
+  }
+  return power;
+}
+
+std::string Text(Decimal number) {
+  const bool negative = number.mantissa < 0;
+  std::string digits = std::to_string(negative ? -number.mantissa : number.mantissa);
+  if (number.scale > 0) {
+    const auto scale = static_cast<std::size_t>(number.scale);
+    if (digits.size() <= scale) {
+      digits.insert(0, scale + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - scale, ".");
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.') {
+      digits.pop_back();
+    }
+  }
+  return (negative ? "-" : "") + digits;
+}
+
+// The rule's exact answer for a typed number, where it is a finite decimal: x * 9/5 + 32 always
+// is; (x - 32) * 5/9 is when x - 32 is a multiple of 9 in its last place.
+bool ExactAnswer(const ConversionDirection& direction, Decimal typed, Decimal& exact) {
+  const std::int64_t thirtyTwo = 32 * PowerOfTen(typed.scale);
+  if (direction.rule == &degrees::CelsiusToFahrenheit) {
+    exact = {(typed.mantissa * 18) + (thirtyTwo * 10), typed.scale + 1};
+    return true;
+  }
+  if (direction.rule == &degrees::FahrenheitToCelsius && (typed.mantissa - thirtyTwo) % 9 == 0) {
+    exact = {(typed.mantissa - thirtyTwo) / 9 * 5, typed.scale};
+    return true;
+  }
+  return false;
+}
+
+// The typed number whose exact answer is `answer`, where it is a finite decimal.
+bool TypedFor(const ConversionDirection& direction, Decimal answer, Decimal& typed) {
+  const std::int64_t thirtyTwo = 32 * PowerOfTen(answer.scale);
+  if (direction.rule == &degrees::FahrenheitToCelsius) {
+    typed = {(answer.mantissa * 18) + (thirtyTwo * 10), answer.scale + 1};
+    return true;
+  }
+  if (direction.rule == &degrees::CelsiusToFahrenheit && (answer.mantissa - thirtyTwo) % 9 == 0) {
+    typed = {(answer.mantissa - thirtyTwo) / 9 * 5, answer.scale};
+    return true;
+  }
+  return false;
+}
+
+std::string Written(double value, int digits) {
+  std::array<char, 64> text{};
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
+  std::snprintf(text.data(), text.size(), "%.*G", digits, value == 0.0 ? 0.0 : value);
+  return text.data();
+}
+
+std::string Shortest(double value) {
+  std::array<char, 64> text{};
+  for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
+    std::snprintf(text.data(), text.size(), "%.*g", digits, value);
+    if (std::strtod(text.data(), nullptr) == value) {
+      break;
+    }
+  }
+  return text.data();
+}
+
+std::string Name(const ConversionDirection& direction) {
+  return "to" + std::string(direction.suffix.substr(direction.suffix.rfind(' ')));
+}
+
+// What has been found for one direction; a few of each kind are enough.
+struct Found {
+  std::vector<std::string> above;
+  std::vector<std::string> below;
+  std::vector<std::string> noiseBelow;
+  std::vector<std::string> noiseAbove;
+};
+
+constexpr std::size_t kEnough = 3;
+
+class Search {
+ public:
+  Search(const ConversionDirection& direction, int digits)
+      : direction_(direction), digits_(digits) {}
+
+  // Tries one typed number for a tie and for noise.
+  void Try(Decimal typed) {
+    const std::string typedText = Text(typed);
+    const double result = direction_.rule(std::strtod(typedText.c_str(), nullptr));
+    if (!std::isfinite(result)) {
+      return;
+    }
+    const std::string line =
+        typedText + " gives " + Shortest(result) + ", written " + Written(result, digits_);
+    const TiePlace place = PlaceAgainstTie(result, digits_);
+    if (place == TiePlace::AboveTheTie && found_.above.size() < kEnough) {
+      found_.above.push_back(line);
+    } else if (place == TiePlace::BelowTheTie && found_.below.size() < kEnough) {
+      found_.below.push_back(line);
+    }
+    Decimal exact{};
+    if (!ExactAnswer(direction_, typed, exact)) {
+      return;
+    }
+    const std::string exactText = Text(exact);
+    if (degrees::test::SignificantDigits(exactText) > digits_) {
+      return;
+    }
+    const double written = std::fabs(std::strtod(Written(result, digits_).c_str(), nullptr));
+    const double exactValue = std::fabs(std::strtod(exactText.c_str(), nullptr));
+    if (written == exactValue) {
+      return;
+    }
+    std::vector<std::string>& noise = written < exactValue ? found_.noiseBelow : found_.noiseAbove;
+    if (noise.size() < kEnough) {
+      noise.push_back(line + " (exact " + exactText + ")");
+    }
+  }
+
+  // Typed numbers whose exact answers are ties themselves, for digit counts at which no short
+  // typed number's result comes near one.
+  void TryTies() {
+    const int scale = digits_ - 1;  // two digits before the separator
+    for (std::int64_t step = 0; step < 20000 && !HasTies(); ++step) {
+      for (const std::int64_t sign : {1, -1}) {
+        const std::int64_t tie = sign * (PowerOfTen(digits_) + 5 + (step * 10));
+        Decimal typed{};
+        if (TypedFor(direction_, {tie, scale}, typed)) {
+          Try(typed);
+        }
+      }
+    }
+  }
+
+  [[nodiscard]] bool HasTies() const {
+    return found_.above.size() >= kEnough && found_.below.size() >= kEnough;
+  }
+
+  [[nodiscard]] bool HasEnough() const {
+    return HasTies() && found_.noiseBelow.size() >= kEnough && found_.noiseAbove.size() >= kEnough;
+  }
+
+  void Print() const {
+    const std::string name = Name(direction_);
+    Print(name + ", above a tie: ", found_.above);
+    Print(name + ", below a tie: ", found_.below);
+    Print(name + ", noise shows below the exact answer: ", found_.noiseBelow);
+    Print(name + ", noise shows above the exact answer: ", found_.noiseAbove);
+  }
+
+ private:
+  static void Print(const std::string& heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+      std::cout << "  " << heading << "none found\n";
+    }
+    for (const std::string& line : lines) {
+      std::cout << "  " << heading << line << '\n';
+    }
+  }
+
+  const ConversionDirection& direction_;
+  int digits_;
+  Found found_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int digits =
+      argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : degrees::kSignificantDigits;
+  if (digits < 1 || digits > std::numeric_limits<double>::digits10) {
+    std::cerr << "digit_boundaries: the digit count goes from 1 to "
+              << std::numeric_limits<double>::digits10 << '\n';
+    return 2;
+  }
+  std::cout << "At " << digits << " significant digits:\n\n";
+
+  const double largest = std::numeric_limits<double>::max();
+  const std::string largestText = Written(largest, digits);
+  const bool above = std::strtold(largestText.c_str(), nullptr) > largest;
+  std::cout << "The largest double is written " << largestText << ", "
+            << (above ? "above it: that text does not read back" : "which reads back") << ".\n\n";
+
+  std::cout
+      << "Typed numbers for the tie and noise rows of convert_text_test.cpp; a result near a\n"
+         "tie also serves number_formatting_test.cpp's tie rows, as its shortest digits:\n";
+  for (const ConversionDirection* direction : degrees::kEveryDirection) {
+    Search search(*direction, digits);
+    // Everyday numbers with up to two decimals, the shortest first.
+    for (int scale = 0; scale <= 2; ++scale) {
+      for (std::int64_t magnitude = 1; magnitude <= 500 * PowerOfTen(scale) && !search.HasEnough();
+           ++magnitude) {
+        if (scale == 0 || magnitude % 10 != 0) {
+          search.Try({-magnitude, scale});
+          search.Try({magnitude, scale});
+        }
+      }
+    }
+    // Answers near zero, where the rule's subtraction leaves its noise in the first digits.
+    for (int scale = 3; scale <= 8; ++scale) {
+      const std::int64_t centre = direction->rule == &degrees::CelsiusToFahrenheit
+                                      ? -160 * PowerOfTen(scale) / 9
+                                      : 32 * PowerOfTen(scale);
+      for (std::int64_t offset = -100; offset <= 100; ++offset) {
+        search.Try({centre + offset, scale});
+      }
+    }
+    if (!search.HasTies()) {
+      search.TryTies();
+    }
+    search.Print();
+  }
+  return 0;
+}
