@@ -151,8 +151,10 @@ TEST_P(NoisyAnswer, ShowsTheRulesRoundingNoise) {
   const AnswerRow& row = GetParam();
   EXPECT_LE(test::SignificantDigits(row.exact), kSignificantDigits)
       << row.exact << " does not fit in the digits shown" << kFindAnother;
-  EXPECT_NE(std::strtod(row.number.c_str(), nullptr), std::strtod(row.exact, nullptr))
-      << "at " << kSignificantDigits << " digits the noise no longer shows" << kFindAnother;
+  const std::string answer = ConvertText(row.text, *row.way.direction, kFullStop).value_or("");
+  EXPECT_NE(std::strtod(answer.c_str(), nullptr), std::strtod(row.exact, nullptr))
+      << "at " << kSignificantDigits << " digits the answer " << answer
+      << " shows no noise any more" << kFindAnother;
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversion, NoisyAnswer,

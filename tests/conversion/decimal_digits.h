@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -96,6 +97,16 @@ inline int SignificantDigits(std::string_view text) {
     count += text[i] >= '0' && text[i] <= '9' ? 1 : 0;
   }
   return count;
+}
+
+// Whether `value` written with `shown` digits, by "%.*G", lies above the largest double: the
+// largest doubles can round up past it. strtold's long double holds every double, and more
+// digits than an answer shows.
+inline bool WrittenAboveTheLargestDouble(double value, int shown) {
+  std::array<char, 64> text{};
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
+  std::snprintf(text.data(), text.size(), "%.*G", shown, value);
+  return std::fabs(std::strtold(text.data(), nullptr)) > std::numeric_limits<double>::max();
 }
 
 // A decimal exponent as an answer writes it after the E: a sign and at least two digits.

@@ -216,9 +216,8 @@ int main(int argc, char** argv) {
   std::cout << "At " << digits << " significant digits:\n\n";
 
   const double largest = std::numeric_limits<double>::max();
-  const std::string largestText = Written(largest, digits);
-  const bool above = std::strtold(largestText.c_str(), nullptr) > largest;
-  std::cout << "The largest double is written " << largestText << ", "
+  const bool above = degrees::test::WrittenAboveTheLargestDouble(largest, digits);
+  std::cout << "The largest double is written " << Written(largest, digits) << ", "
             << (above ? "above it: that text does not read back" : "which reads back") << ".\n\n";
 
   std::cout

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -123,10 +122,9 @@ TEST_P(FormattedNumber, IsWrittenWithTheGivenSymbols) {
 // largest double: that is a number too large for a double, and reading it fails.
 TEST_P(FormattedNumber, ReadsBackAsTheSameTextUnlessAboveTheLargestDouble) {
   const auto& [row, set] = GetParam();
-  const std::string text = AsWritten(row.text, set.symbols);
+  const std::string text = FormatNumber(row.value, set.symbols);
   const std::optional<double> reread = ParseNumber(text, set.symbols);
-  // long double holds every double, and more digits than a text shows.
-  if (std::fabs(std::strtold(row.text.c_str(), nullptr)) > std::numeric_limits<double>::max()) {
+  if (test::WrittenAboveTheLargestDouble(row.value, kSignificantDigits)) {
     EXPECT_EQ(reread, std::nullopt);
   } else {
     ASSERT_TRUE(reread.has_value());
