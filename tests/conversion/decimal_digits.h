@@ -26,9 +26,12 @@ struct DecimalDigits {
 inline DecimalDigits PrintedDigits(double magnitude, int fractionDigits) {
   // A double's exact value has at most 767 significant digits; glibc prints them all.
   std::array<char, 832> printed{};
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
-  std::snprintf(printed.data(), printed.size(), "%.*e", fractionDigits, magnitude);
-  const std::string_view text(printed.data());
+  // printf is the reference here.
+  // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
+  const int length =
+      std::snprintf(printed.data(), printed.size(), "%.*e", fractionDigits, magnitude);
+  // NOLINTEND(cppcoreguidelines-pro-type-vararg)
+  const std::string_view text(printed.data(), static_cast<std::size_t>(length));
   const std::size_t e = text.find('e');
   DecimalDigits result;
   result.digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
@@ -45,7 +48,7 @@ inline DecimalDigits ShortestDigits(double value) {
   const double magnitude = std::fabs(value);
   constexpr int kEnoughForEveryDouble = 17;
   for (int digits = 1; digits < kEnoughForEveryDouble; ++digits) {
-    const DecimalDigits candidate = PrintedDigits(magnitude, digits - 1);
+    DecimalDigits candidate = PrintedDigits(magnitude, digits - 1);
     const std::string text = candidate.digits.substr(0, 1) + "." + candidate.digits.substr(1) +
                              "e" + std::to_string(candidate.exponent);
     if (std::strtod(text.c_str(), nullptr) == magnitude) {
@@ -99,14 +102,24 @@ inline int SignificantDigits(std::string_view text) {
   return count;
 }
 
-// Whether `value` written with `shown` digits, by "%.*G", lies above the largest double: the
-// largest doubles can round up past it. strtold's long double holds every double, and more
+// `value` as the C library writes it with `shown` significant digits, in the C form of an
+// answer's number: "%.*G", and "0" for negative zero.
+inline std::string PrintedWithDigits(double value, int shown) {
+  std::array<char, 64> text{};
+  // printf is the reference here.
+  // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
+  const int length =
+      std::snprintf(text.data(), text.size(), "%.*G", shown, value == 0.0 ? 0.0 : value);
+  // NOLINTEND(cppcoreguidelines-pro-type-vararg)
+  return {text.data(), static_cast<std::size_t>(length > 0 ? length : 0)};
+}
+
+// Whether `value` written with `shown` digits lies above the largest double, as the largest
+// doubles' texts can when they round up. strtold's long double holds every double, and more
 // digits than an answer shows.
 inline bool WrittenAboveTheLargestDouble(double value, int shown) {
-  std::array<char, 64> text{};
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
-  std::snprintf(text.data(), text.size(), "%.*G", shown, value);
-  return std::fabs(std::strtold(text.data(), nullptr)) > std::numeric_limits<double>::max();
+  const long double written = std::strtold(PrintedWithDigits(value, shown).c_str(), nullptr);
+  return std::fabs(written) > std::numeric_limits<double>::max();
 }
 
 // A decimal exponent as an answer writes it after the E: a sign and at least two digits.

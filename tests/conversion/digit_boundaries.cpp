@@ -23,6 +23,7 @@ namespace {
 
 using degrees::ConversionDirection;
 using degrees::test::PlaceAgainstTie;
+using degrees::test::PrintedWithDigits;
 using degrees::test::TiePlace;
 
 // A decimal number, mantissa / 10^scale.
@@ -85,19 +86,12 @@ bool TypedFor(const ConversionDirection& direction, Decimal answer, Decimal& typ
   return false;
 }
 
-std::string Written(double value, int digits) {
-  std::array<char, 64> text{};
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
-  std::snprintf(text.data(), text.size(), "%.*G", digits, value == 0.0 ? 0.0 : value);
-  return text.data();
-}
-
 std::string Shortest(double value) {
   std::array<char, 64> text{};
   for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): printf is the reference here
-    std::snprintf(text.data(), text.size(), "%.*g", digits, value);
-    if (std::strtod(text.data(), nullptr) == value) {
+    const int length = std::snprintf(text.data(), text.size(), "%.*g", digits, value);
+    if (length > 0 && std::strtod(text.data(), nullptr) == value) {
       break;
     }
   }
@@ -130,8 +124,8 @@ class Search {
     if (!std::isfinite(result)) {
       return;
     }
-    const std::string line =
-        typedText + " gives " + Shortest(result) + ", written " + Written(result, digits_);
+    const std::string line = typedText + " gives " + Shortest(result) + ", written " +
+                             PrintedWithDigits(result, digits_);
     const TiePlace place = PlaceAgainstTie(result, digits_);
     if (place == TiePlace::AboveTheTie && found_.above.size() < kEnough) {
       found_.above.push_back(line);
@@ -146,7 +140,8 @@ class Search {
     if (degrees::test::SignificantDigits(exactText) > digits_) {
       return;
     }
-    const double written = std::fabs(std::strtod(Written(result, digits_).c_str(), nullptr));
+    const double written =
+        std::fabs(std::strtod(PrintedWithDigits(result, digits_).c_str(), nullptr));
     const double exactValue = std::fabs(std::strtod(exactText.c_str(), nullptr));
     if (written == exactValue) {
       return;
@@ -217,7 +212,7 @@ int main(int argc, char** argv) {
 
   const double largest = std::numeric_limits<double>::max();
   const bool above = degrees::test::WrittenAboveTheLargestDouble(largest, digits);
-  std::cout << "The largest double is written " << Written(largest, digits) << ", "
+  std::cout << "The largest double is written " << PrintedWithDigits(largest, digits) << ", "
             << (above ? "above it: that text does not read back" : "which reads back") << ".\n\n";
 
   std::cout
