@@ -3,6 +3,7 @@
 #include <QRect>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "conversion/box.h"
 #include "expected_window.h"
@@ -11,10 +12,11 @@
 namespace degrees::test {
 
 // Finds what the tests expect of a control as its user finds the control: by its name, and by
-// the line it stands on in kExpectedControls.
+// the line it stands on in kExpectedControls. A button beside a box converts that box; the
+// button on a line of its own clears every box.
 
 // The control's row in kExpectedControls; null when it has none.
-constexpr const ExpectedControl* FindExpected(std::string_view name) {
+inline const ExpectedControl* FindExpected(std::string_view name) {
   for (const ExpectedControl& control : kExpectedControls) {
     if (name == control.name) {
       return &control;
@@ -23,18 +25,12 @@ constexpr const ExpectedControl* FindExpected(std::string_view name) {
   return nullptr;
 }
 
-constexpr bool IsTextBox(const ExpectedControl& control) {
+inline bool IsTextBox(const ExpectedControl& control) {
   return std::string_view(control.className) == "QLineEdit";
 }
 
-constexpr bool IsConvert(const ExpectedControl& control) {
-  return std::string_view(control.className) == "QPushButton" &&
-         std::string_view(control.caption) == "Convert";
-}
-
-constexpr bool IsClear(const ExpectedControl& control) {
-  return std::string_view(control.className) == "QPushButton" &&
-         std::string_view(control.caption) == "Clear";
+inline bool IsButton(const ExpectedControl& control) {
+  return std::string_view(control.className) == "QPushButton";
 }
 
 // Whether two places share a line: some height of one is beside some height of the other.
@@ -42,34 +38,31 @@ constexpr bool OnOneLine(const QRect& one, const QRect& other) {
   return one.top() <= other.bottom() && other.top() <= one.bottom();
 }
 
-// The one control on the line of `control` that `wanted` picks; null when there is none, or more
-// than one.
+// The other controls on the line of `control` that `wanted` picks, in the table's order.
 template <typename Wanted>
-constexpr const ExpectedControl* OnlyOneOnTheLineOf(const ExpectedControl& control, Wanted wanted) {
-  const ExpectedControl* found = nullptr;
+std::vector<const ExpectedControl*> OnTheLineOf(const ExpectedControl& control, Wanted wanted) {
+  std::vector<const ExpectedControl*> found;
   for (const ExpectedControl& other : kExpectedControls) {
     if (&other != &control && wanted(other) && OnOneLine(other.place, control.place)) {
-      if (found != nullptr) {
-        return nullptr;
-      }
-      found = &other;
+      found.push_back(&other);
     }
   }
   return found;
 }
 
-// The box a Convert converts: the one beside it.
-constexpr const ExpectedControl* BoxBeside(const ExpectedControl& convert) {
-  return OnlyOneOnTheLineOf(convert, [](const ExpectedControl& other) { return IsTextBox(other); });
+// The boxes beside a button: one for a Convert, none for Clear.
+inline std::vector<const ExpectedControl*> BoxesBeside(const ExpectedControl& button) {
+  return OnTheLineOf(button, IsTextBox);
 }
 
-// The Convert beside the box named `box`; null when there is none.
-constexpr const ExpectedControl* ConvertBeside(std::string_view box) {
+// The Convert beside the box named `box`; null when there is not exactly one.
+inline const ExpectedControl* ConvertBeside(std::string_view box) {
   const ExpectedControl* control = FindExpected(box);
-  return control == nullptr ? nullptr
-                            : OnlyOneOnTheLineOf(*control, [](const ExpectedControl& other) {
-                                return IsConvert(other);
-                              });
+  if (control == nullptr) {
+    return nullptr;
+  }
+  const std::vector<const ExpectedControl*> buttons = OnTheLineOf(*control, IsButton);
+  return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
 // Which of the program's boxes the control named `name` shows, as the window's description says.

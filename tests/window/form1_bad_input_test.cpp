@@ -120,7 +120,8 @@ class Form1BadInputTest : public QObject {
     // Qt 6.11's as nothing), but what it hands over is what the box holds.
     QCOMPARE(control->text(), fits ? QGuiApplication::clipboard()->text() : QString());
     const ExpectedControl* convert = ConvertBeside(box.toStdString());
-    QVERIFY2(convert != nullptr, "tests/window/expected_window.h shows no Convert beside the box");
+    QVERIFY2(convert != nullptr,
+             "tests/window/expected_window.h shows not one button beside the box");
     QTest::mouseClick(Find<QPushButton>(form, convert->name), Qt::LeftButton);
 
     const QList<SeenDialog> dialogs = watcher.Take();

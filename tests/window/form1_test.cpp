@@ -308,25 +308,16 @@ class Form1Test : public WatchedDialogsTest {
     QTest::newRow("right_to_left_convert_then_box") << Qt::RightToLeft;
   }
 
-  // Each box has one Convert on its line, and each Convert one box, which it follows in the
-  // direction the session reads.
+  // Each box has one button on its line, its Convert, level with it and after it in the
+  // direction the session reads; no button stands beside two boxes.
   void each_convert_stands_beside_its_box() {
     QFETCH(Qt::LayoutDirection, direction);
     Form1 form(QLocale::c());
     form.setLayoutDirection(direction);
     QVERIFY(ShowActive(form));
-
-    QList<const QWidget*> boxes;
-    QList<const QWidget*> converts;
-    for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      const ExpectedControl* expected = FindExpected(control->objectName().toStdString());
-      if (expected != nullptr && IsTextBox(*expected)) {
-        boxes.append(control);
-      } else if (expected != nullptr && IsConvert(*expected)) {
-        converts.append(control);
-      }
-    }
-    const auto onItsLine = [](const QWidget* control, const QList<const QWidget*>& others) {
+    const QList<QLineEdit*> boxes = form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    const QList<QPushButton*> buttons = form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    const auto onTheLineOf = [](const QWidget* control, const auto& others) {
       QList<const QWidget*> found;
       for (const QWidget* other : others) {
         if (OnOneLine(other->geometry(), control->geometry())) {
@@ -335,23 +326,24 @@ class Form1Test : public WatchedDialogsTest {
       }
       return found;
     };
-    QVERIFY(!converts.isEmpty());
-    for (const QWidget* convert : converts) {
-      const QList<const QWidget*> beside = onItsLine(convert, boxes);
-      QVERIFY2(beside.size() == 1, qPrintable(QStringLiteral("%1 has %2 boxes on its line")
-                                                  .arg(convert->objectName())
+
+    QVERIFY(!boxes.isEmpty());
+    for (const QLineEdit* box : boxes) {
+      const QList<const QWidget*> beside = onTheLineOf(box, buttons);
+      QVERIFY2(beside.size() == 1, qPrintable(QStringLiteral("%1 has %2 buttons on its line")
+                                                  .arg(box->objectName())
                                                   .arg(beside.size())));
-      const QRect box = beside.front()->geometry();
-      const QRect button = convert->geometry();
-      QVERIFY2(
-          direction == Qt::LeftToRight ? box.right() < button.left() : button.right() < box.left(),
-          qPrintable(convert->objectName() + " does not follow " + beside.front()->objectName()));
-      QVERIFY2(qAbs(box.center().y() - button.center().y()) <= 1,
-               qPrintable(convert->objectName() + " is not level with its box"));
+      const QRect place = box->geometry();
+      const QRect convert = beside.front()->geometry();
+      QVERIFY2(direction == Qt::LeftToRight ? place.right() < convert.left()
+                                            : convert.right() < place.left(),
+               qPrintable(beside.front()->objectName() + " does not follow " + box->objectName()));
+      QVERIFY2(qAbs(place.center().y() - convert.center().y()) <= 1,
+               qPrintable(beside.front()->objectName() + " is not level with its box"));
     }
-    for (const QWidget* box : boxes) {
-      QVERIFY2(onItsLine(box, converts).size() == 1,
-               qPrintable(box->objectName() + " has no Convert of its own on its line"));
+    for (const QPushButton* button : buttons) {
+      QVERIFY2(onTheLineOf(button, boxes).size() <= 1,
+               qPrintable(button->objectName() + " stands beside two boxes"));
     }
   }
 
@@ -442,11 +434,8 @@ class Form1Test : public WatchedDialogsTest {
       QVERIFY(!label->text().contains('&'));
     }
     const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), std::count_if(kExpectedControls.begin(), kExpectedControls.end(),
-                                           [](const ExpectedControl& control) {
-                                             return std::string_view(control.className) ==
-                                                    "QPushButton";
-                                           }));
+    QCOMPARE(buttons.size(),
+             std::count_if(kExpectedControls.begin(), kExpectedControls.end(), IsButton));
     for (const QPushButton* button : buttons) {
       QVERIFY(!button->isDefault());
       QVERIFY(!button->text().contains('&'));
@@ -501,7 +490,8 @@ class Form1Test : public WatchedDialogsTest {
   }
 
   // Every button, however it is pressed, does what the user sees it stand for: a Convert
-  // converts the box beside it, whatever the other boxes hold, and Clear empties every box.
+  // converts the box beside it, whatever the other boxes hold, and Clear, beside no box, empties
+  // every box.
   void button_is_clicked_by() {
     QFETCH(QString, button);
     QFETCH(Action, action);
@@ -514,16 +504,16 @@ class Form1Test : public WatchedDialogsTest {
     action(Find<QPushButton>(form, button));
 
     const QList<SeenDialog> dialogs = Watcher().Take();
-    if (IsClear(*shown)) {
+    const std::vector<const ExpectedControl*> beside = BoxesBeside(*shown);
+    QVERIFY2(beside.size() <= 1,
+             "tests/window/expected_window.h shows the button beside two boxes");
+    if (beside.empty()) {
       QCOMPARE(dialogs.size(), 0);
       QCOMPARE(BoxTexts(form), QStringList(kEveryBox.size(), QString()));
       QCOMPARE(form.TextPosition(), QPoint(0, 0));
       return;
     }
-    QVERIFY2(IsConvert(*shown), "a button that neither converts nor clears: say here what it does");
-    const ExpectedControl* box = BoxBeside(*shown);
-    QVERIFY2(box != nullptr, "tests/window/expected_window.h shows no one box beside the button");
-    const std::optional<Box> converted = BoxNamed(box->name);
+    const std::optional<Box> converted = BoxNamed(beside.front()->name);
     QVERIFY(converted.has_value());
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs[0].title, FromUtf8(kAnswerTitle));
@@ -536,7 +526,7 @@ class Form1Test : public WatchedDialogsTest {
     QTest::addColumn<QString>("button");
 
     for (const ExpectedControl& control : kExpectedControls) {
-      if (IsConvert(control)) {
+      if (IsButton(control) && !BoxesBeside(control).empty()) {
         QTest::newRow(control.name) << control.name;
       }
     }
@@ -544,9 +534,11 @@ class Form1Test : public WatchedDialogsTest {
 
   void convert_with_its_box_empty_ignores_every_other_box() {
     QFETCH(QString, button);
-    const ExpectedControl* box = BoxBeside(*FindExpected(button.toStdString()));
-    QVERIFY2(box != nullptr, "tests/window/expected_window.h shows no one box beside the button");
-    const std::optional<Box> emptied = BoxNamed(box->name);
+    const std::vector<const ExpectedControl*> beside =
+        BoxesBeside(*FindExpected(button.toStdString()));
+    QVERIFY2(beside.size() == 1,
+             "tests/window/expected_window.h shows the button beside two boxes");
+    const std::optional<Box> emptied = BoxNamed(beside.front()->name);
     QVERIFY(emptied.has_value());
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
@@ -602,7 +594,8 @@ class Form1Test : public WatchedDialogsTest {
     QFETCH(QString, title);
     QFETCH(QString, prompt);
     const ExpectedControl* convert = ConvertBeside(box.toStdString());
-    QVERIFY2(convert != nullptr, "tests/window/expected_window.h shows no Convert beside the box");
+    QVERIFY2(convert != nullptr,
+             "tests/window/expected_window.h shows not one button beside the box");
     Form1 form(locale);
     QVERIFY(ShowActive(form));
     TypeText(Find<QLineEdit>(form, box), typed);
