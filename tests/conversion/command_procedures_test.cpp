@@ -71,9 +71,25 @@ struct FlowRow {
 
 std::ostream& operator<<(std::ostream& out, const FlowRow& row) { return out << row.name; }
 
-// For every Convert procedure: with every box holding its own text, it reads its own box and
-// shows its own answer; with its own box empty, the others' numbers do not matter.
-std::vector<FlowRow> EveryConvertFlow() {
+const FlowRow kFlows[] = {
+    {"own_digits_in_and_out",
+     &ConvertToCelsius,
+     {{Box::Text3, "\u06F2\u06F1\u06F2"}},
+     kPersian,
+     {GetBoxTextCall(Box::Text3),
+      ShowMessageCall("\u06F1\u06F0\u06F0" + std::string(kCelsiusSuffix), kAnswerTitle),
+      PrintCodeCall(1)}},
+    {"letters",
+     &ConvertToFahrenheit,
+     {{Box::Text1, "abc"}},
+     kFullStop,
+     {GetBoxTextCall(Box::Text1), ErrorDialog(), PrintCodeCall(1)}},
+};
+
+// The rows above, and for every Convert procedure: with every box holding its own text, it reads
+// its own box and shows its own answer; with its own box empty, the others' numbers do not
+// matter.
+std::vector<FlowRow> EveryFlow() {
   std::map<Box, std::string> everyBoxFilled;
   for (const Box box : kEveryBox) {
     everyBoxFilled[box] = TypedInto(box);
@@ -93,23 +109,9 @@ std::vector<FlowRow> EveryConvertFlow() {
                     kFullStop,
                     {GetBoxTextCall(convert.box), ErrorDialog(), PrintCodeCall(1)}});
   }
+  rows.insert(rows.end(), std::begin(kFlows), std::end(kFlows));
   return rows;
 }
-
-const FlowRow kFlows[] = {
-    {"own_digits_in_and_out",
-     &ConvertToCelsius,
-     {{Box::Text3, "\u06F2\u06F1\u06F2"}},
-     kPersian,
-     {GetBoxTextCall(Box::Text3),
-      ShowMessageCall("\u06F1\u06F0\u06F0" + std::string(kCelsiusSuffix), kAnswerTitle),
-      PrintCodeCall(1)}},
-    {"letters",
-     &ConvertToFahrenheit,
-     {{Box::Text1, "abc"}},
-     kFullStop,
-     {GetBoxTextCall(Box::Text1), ErrorDialog(), PrintCodeCall(1)}},
-};
 
 TEST(CommandProcedures, EveryBoxHasATypedTextAndItsAnswer) {
   for (const Box box : kEveryBox) {
@@ -131,9 +133,7 @@ TEST_P(ConvertFlow, ShowsOneDialogAndPrintsItsCodeWithoutTouchingTheBoxes) {
   EXPECT_EQ(window.texts, row.boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryConvert, ConvertFlow, ::testing::ValuesIn(EveryConvertFlow()),
-                         test::RowName{});
-INSTANTIATE_TEST_SUITE_P(CommandProcedures, ConvertFlow, ::testing::ValuesIn(kFlows),
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, ConvertFlow, ::testing::ValuesIn(EveryFlow()),
                          test::RowName{});
 
 TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
@@ -209,9 +209,7 @@ TEST_P(FailingCall, StillGivesOneDialogAndOneCode) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryConvert, FailingCall, ::testing::ValuesIn(EveryConvertFlow()),
-                         test::RowName{});
-INSTANTIATE_TEST_SUITE_P(CommandProcedures, FailingCall, ::testing::ValuesIn(kFlows),
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, FailingCall, ::testing::ValuesIn(EveryFlow()),
                          test::RowName{});
 
 Call Failed(Call call) {
