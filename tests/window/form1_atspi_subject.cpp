@@ -42,8 +42,15 @@ bool PrintThreeCodesByKeys(degrees::Form1& form) {
       return Fail("Tab from the Celsius box does not reach Command1");
     }
   }
+  QWidget* const command1 = focused();
   for (int code = 1; code <= 3; ++code) {
-    QTest::keyClick(focused(), Qt::Key_Return);
+    // A key goes where the keyboard is: on Wayland it comes back to the window a moment after
+    // the dialog has gone, and an Enter sent before would go to the dialog, hidden by then.
+    if (!QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == &form && focused() == command1; })) {
+      return Fail("the keyboard did not come back to Command1 after a dialog");
+    }
+    QTest::keyClick(command1, Qt::Key_Return);
     if (!QTest::qWaitFor([&] { return form.Codes().Count() == code; })) {
       return Fail("Enter on Command1 did not print a code");
     }
