@@ -11,7 +11,10 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "dialog_watcher.h"
 #include "expected_lookup.h"
@@ -159,7 +162,6 @@ class Form1Test : public WatchedDialogsTest {
   Q_OBJECT
 
  private slots:
-
   void window_has_its_caption_and_client_size() {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
