@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,11 +40,11 @@ struct ConvertProcedure {
   Box box;
 };
 
-const ConvertProcedure kConvertProcedures[] = {
-    {"ConvertToFahrenheit", &ConvertToFahrenheit, Box::Text1},
-    {"ConvertToCelsius", &ConvertToCelsius, Box::Text3},
+constexpr std::array kConvertProcedures{
+    ConvertProcedure{"ConvertToFahrenheit", &ConvertToFahrenheit, Box::Text1},
+    ConvertProcedure{"ConvertToCelsius", &ConvertToCelsius, Box::Text3},
 };
-static_assert(std::size(kConvertProcedures) == kEveryDirection.size(),
+static_assert(kConvertProcedures.size() == kEveryDirection.size(),
               "kConvertProcedures needs a row for the procedure of each ConversionDirection");
 
 // The text typed into the box in tests/expected_answers.h, and the answer its own Convert shows.
@@ -71,7 +71,7 @@ struct FlowRow {
 
 std::ostream& operator<<(std::ostream& out, const FlowRow& row) { return out << row.name; }
 
-const FlowRow kFlows[] = {
+const std::vector<FlowRow> kFlows{
     {"own_digits_in_and_out",
      &ConvertToCelsius,
      {{Box::Text3, "\u06F2\u06F1\u06F2"}},
@@ -109,7 +109,7 @@ std::vector<FlowRow> EveryFlow() {
                     kFullStop,
                     {GetBoxTextCall(convert.box), ErrorDialog(), PrintCodeCall(1)}});
   }
-  rows.insert(rows.end(), std::begin(kFlows), std::end(kFlows));
+  rows.insert(rows.end(), kFlows.begin(), kFlows.end());
   return rows;
 }
 
