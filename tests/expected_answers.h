@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "conversion/box.h"
+
 namespace degrees::test {
 
 // The dialogs' texts as the user reads them: the one place the tests state them. Plain C++, so
@@ -16,18 +18,28 @@ inline constexpr std::string_view kErrorPrompt = "Please enter a number";
 inline constexpr std::string_view kFahrenheitSuffix = " degrees fahrenheit";
 inline constexpr std::string_view kCelsiusSuffix = " degrees Celsius";
 
-// For each box, by its control's name: a text typed into it and the answer its own Convert shows
-// in a full-stop locale. Every box's text gives another answer in every other direction, so a
-// Convert that reads another box, or converts the other way, shows another text.
+// For each box: a text typed into it and the answer its own Convert shows in a full-stop locale.
+// Every box's text gives another answer in every other direction, so a Convert that reads
+// another box, or converts the other way, shows another text.
 struct ExpectedAnswer {
-  std::string_view box;
+  Box box;
   std::string_view typed;
   std::string_view answer;
 };
 
 inline constexpr std::array kExpectedAnswers{
-    ExpectedAnswer{"Text1", "100", "212 degrees fahrenheit"},
-    ExpectedAnswer{"Text3", "212", "100 degrees Celsius"},
+    ExpectedAnswer{Box::Text1, "100", "212 degrees fahrenheit"},
+    ExpectedAnswer{Box::Text3, "212", "100 degrees Celsius"},
 };
+
+// The box's row in kExpectedAnswers; null when it has none, and the tests that need it say so.
+constexpr const ExpectedAnswer* FindExpectedAnswer(Box box) {
+  for (const ExpectedAnswer& expected : kExpectedAnswers) {
+    if (expected.box == box) {
+      return &expected;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace degrees::test

@@ -1,19 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/command_procedures.h"
+#include "conversion/conversion_direction.h"
 #include "recording_window.h"
 #include "row_names.h"
 #include "symbol_sets.h"
+#include "tests/expected_answers.h"
 
 namespace degrees {
 namespace {
 
 using test::Call;
+using test::FindExpectedAnswer;
 using test::GetBoxTextCall;
+using test::kAnswerTitle;
+using test::kCelsiusSuffix;
+using test::kErrorPrompt;
+using test::kErrorTitle;
 using test::kFullStop;
 using test::kPersian;
 using test::PrintCodeCall;
@@ -23,8 +33,36 @@ using test::ShowMessageCall;
 
 using Procedure = void (*)(WindowServices&, const NumberSymbols&) noexcept;
 
-struct FlowRow {
+// Each Convert procedure and the box it reads: one row for each way of converting.
+struct ConvertProcedure {
   const char* name;
+  Procedure procedure;
+  Box box;
+};
+
+constexpr std::array kConvertProcedures{
+    ConvertProcedure{"ConvertToFahrenheit", &ConvertToFahrenheit, Box::Text1},
+    ConvertProcedure{"ConvertToCelsius", &ConvertToCelsius, Box::Text3},
+};
+static_assert(kConvertProcedures.size() == kEveryDirection.size(),
+              "kConvertProcedures needs a row for the procedure of each ConversionDirection");
+
+// The text typed into the box in tests/expected_answers.h, and the answer its own Convert shows.
+std::string TypedInto(Box box) {
+  const test::ExpectedAnswer* expected = FindExpectedAnswer(box);
+  return expected != nullptr ? std::string(expected->typed) : "(no text in expected_answers.h)";
+}
+
+Call AnswerDialog(Box box) {
+  const test::ExpectedAnswer* expected = FindExpectedAnswer(box);
+  return ShowMessageCall(
+      expected != nullptr ? expected->answer : "(no answer in expected_answers.h)", kAnswerTitle);
+}
+
+Call ErrorDialog() { return ShowMessageCall(kErrorPrompt, kErrorTitle); }
+
+struct FlowRow {
+  std::string name;
   Procedure procedure;
   std::map<Box, std::string> boxes;
   NumberSymbols symbols;
@@ -33,44 +71,54 @@ struct FlowRow {
 
 std::ostream& operator<<(std::ostream& out, const FlowRow& row) { return out << row.name; }
 
-const FlowRow kFlows[] = {
-    {"celsius_answer",
-     &ConvertToFahrenheit,
-     {{Box::Text1, "100"}},
-     kFullStop,
-     {GetBoxTextCall(Box::Text1), ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
-      PrintCodeCall(1)}},
-    {"fahrenheit_answer",
-     &ConvertToCelsius,
-     {{Box::Text3, "212"}},
-     kFullStop,
-     {GetBoxTextCall(Box::Text3), ShowMessageCall("100 degrees Celsius", "The answer is..."),
-      PrintCodeCall(1)}},
+const std::vector<FlowRow> kFlows{
     {"own_digits_in_and_out",
      &ConvertToCelsius,
      {{Box::Text3, "\u06F2\u06F1\u06F2"}},
      kPersian,
      {GetBoxTextCall(Box::Text3),
-      ShowMessageCall("\u06F1\u06F0\u06F0 degrees Celsius", "The answer is..."), PrintCodeCall(1)}},
-    {"empty_celsius_box_ignores_the_other_box",
-     &ConvertToFahrenheit,
-     {{Box::Text3, "212"}},
-     kFullStop,
-     {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
-      PrintCodeCall(1)}},
-    {"empty_fahrenheit_box_ignores_the_other_box",
-     &ConvertToCelsius,
-     {{Box::Text1, "100"}},
-     kFullStop,
-     {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
+      ShowMessageCall("\u06F1\u06F0\u06F0" + std::string(kCelsiusSuffix), kAnswerTitle),
       PrintCodeCall(1)}},
     {"letters",
      &ConvertToFahrenheit,
      {{Box::Text1, "abc"}},
      kFullStop,
-     {GetBoxTextCall(Box::Text1), ShowMessageCall("Please enter a number", "ERROR"),
-      PrintCodeCall(1)}},
+     {GetBoxTextCall(Box::Text1), ErrorDialog(), PrintCodeCall(1)}},
 };
+
+// The rows above, and for every Convert procedure: with every box holding its own text, it reads
+// its own box and shows its own answer; with its own box empty, the others' numbers do not
+// matter.
+std::vector<FlowRow> EveryFlow() {
+  std::map<Box, std::string> everyBoxFilled;
+  for (const Box box : kEveryBox) {
+    everyBoxFilled[box] = TypedInto(box);
+  }
+  std::vector<FlowRow> rows;
+  for (const ConvertProcedure& convert : kConvertProcedures) {
+    rows.push_back({std::string(convert.name) + "_reads_its_own_box",
+                    convert.procedure,
+                    everyBoxFilled,
+                    kFullStop,
+                    {GetBoxTextCall(convert.box), AnswerDialog(convert.box), PrintCodeCall(1)}});
+    std::map<Box, std::string> ownBoxEmpty = everyBoxFilled;
+    ownBoxEmpty.erase(convert.box);
+    rows.push_back({std::string(convert.name) + "_with_its_box_empty_ignores_the_others",
+                    convert.procedure,
+                    ownBoxEmpty,
+                    kFullStop,
+                    {GetBoxTextCall(convert.box), ErrorDialog(), PrintCodeCall(1)}});
+  }
+  rows.insert(rows.end(), kFlows.begin(), kFlows.end());
+  return rows;
+}
+
+TEST(CommandProcedures, EveryBoxHasATypedTextAndItsAnswer) {
+  for (const Box box : kEveryBox) {
+    EXPECT_NE(FindExpectedAnswer(box), nullptr)
+        << "tests/expected_answers.h: kExpectedAnswers needs a row for " << test::BoxName(box);
+  }
+}
 
 class ConvertFlow : public ::testing::TestWithParam<FlowRow> {};
 
@@ -85,7 +133,7 @@ TEST_P(ConvertFlow, ShowsOneDialogAndPrintsItsCodeWithoutTouchingTheBoxes) {
   EXPECT_EQ(window.texts, row.boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandProcedures, ConvertFlow, ::testing::ValuesIn(kFlows),
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, ConvertFlow, ::testing::ValuesIn(EveryFlow()),
                          test::RowName{});
 
 TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
@@ -99,33 +147,46 @@ TEST(CommandProcedures, PrintsTheCodeTheDialogReturned) {
 }
 
 struct ClearRow {
-  const char* name;
+  std::string name;
   std::map<Box, std::string> boxes;
 };
 
 std::ostream& operator<<(std::ostream& out, const ClearRow& row) { return out << row.name; }
 
-const ClearRow kClears[] = {
-    {"numbers", {{Box::Text1, "100"}, {Box::Text3, "212"}}},
-    {"one_box_filled", {{Box::Text3, "98.6"}}},
-    {"blanks_and_letters", {{Box::Text1, "  "}, {Box::Text3, "abc"}}},
-    {"empty_boxes", {{Box::Text1, ""}, {Box::Text3, ""}}},
-};
+// Whatever the boxes hold, and however many there are.
+std::vector<ClearRow> ClearRows() {
+  ClearRow numbers{"numbers", {}};
+  ClearRow blanksAndLetters{"blanks_and_letters", {}};
+  ClearRow empty{"empty_boxes", {}};
+  for (std::size_t i = 0; i < kEveryBox.size(); ++i) {
+    numbers.boxes[kEveryBox.at(i)] = TypedInto(kEveryBox.at(i));
+    blanksAndLetters.boxes[kEveryBox.at(i)] = i % 2 == 0 ? "  " : "abc";
+    empty.boxes[kEveryBox.at(i)] = "";
+  }
+  const ClearRow lastBoxFilled{"last_box_filled", {{kEveryBox.back(), "98.6"}}};
+  return {numbers, blanksAndLetters, empty, lastBoxFilled};
+}
 
 class Clear : public ::testing::TestWithParam<ClearRow> {};
 
-TEST_P(Clear, EmptiesBothBoxesAndShowsNothing) {
+TEST_P(Clear, EmptiesEveryBoxAndShowsNothing) {
   RecordingWindow window;
   window.texts = GetParam().boxes;
 
   ClearBoxes(window);
 
-  EXPECT_EQ(window.calls,
-            (std::vector<Call>{SetBoxTextCall(Box::Text1, ""), SetBoxTextCall(Box::Text3, "")}));
-  EXPECT_EQ(window.texts, (std::map<Box, std::string>{{Box::Text1, ""}, {Box::Text3, ""}}));
+  std::vector<Call> expectedCalls;
+  std::map<Box, std::string> expectedTexts;
+  for (const Box box : kEveryBox) {
+    expectedCalls.push_back(SetBoxTextCall(box, ""));
+    expectedTexts[box] = "";
+  }
+  EXPECT_EQ(window.calls, expectedCalls);
+  EXPECT_EQ(window.texts, expectedTexts);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandProcedures, Clear, ::testing::ValuesIn(kClears), test::RowName{});
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, Clear, ::testing::ValuesIn(ClearRows()),
+                         test::RowName{});
 
 // Whatever call of a run the window fails, once, the user still sees exactly one dialog and one
 // printed code, and the failure goes no further than the procedure.
@@ -148,36 +209,7 @@ TEST_P(FailingCall, StillGivesOneDialogAndOneCode) {
   }
 }
 
-TEST(FailingCall, DialogThatFailsToShowIsReplacedByTheErrorDialog) {
-  RecordingWindow window;
-  window.texts[Box::Text1] = "100";
-  window.failingCallIndex = 1;
-
-  ConvertToFahrenheit(window, kFullStop);
-
-  const std::vector<Call> expected{
-      GetBoxTextCall(Box::Text1),
-      {"ShowMessage", {"212 degrees fahrenheit", "The answer is..."}, true},
-      ShowMessageCall("Please enter a number", "ERROR"),
-      PrintCodeCall(1)};
-  EXPECT_EQ(window.calls, expected);
-}
-
-TEST(FailingCall, PrintThatFailsAfterTheAnswerIsRetriedWithoutASecondDialog) {
-  RecordingWindow window;
-  window.texts[Box::Text1] = "100";
-  window.failingCallIndex = 2;
-
-  ConvertToFahrenheit(window, kFullStop);
-
-  const std::vector<Call> expected{GetBoxTextCall(Box::Text1),
-                                   ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
-                                   {"PrintCode", {"1"}, true},
-                                   PrintCodeCall(1)};
-  EXPECT_EQ(window.calls, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandProcedures, FailingCall, ::testing::ValuesIn(kFlows),
+INSTANTIATE_TEST_SUITE_P(CommandProcedures, FailingCall, ::testing::ValuesIn(EveryFlow()),
                          test::RowName{});
 
 Call Failed(Call call) {
@@ -185,10 +217,35 @@ Call Failed(Call call) {
   return call;
 }
 
+TEST(FailingCall, DialogThatFailsToShowIsReplacedByTheErrorDialog) {
+  RecordingWindow window;
+  window.texts[Box::Text1] = TypedInto(Box::Text1);
+  window.failingCallIndex = 1;
+
+  ConvertToFahrenheit(window, kFullStop);
+
+  const std::vector<Call> expected{GetBoxTextCall(Box::Text1), Failed(AnswerDialog(Box::Text1)),
+                                   ErrorDialog(), PrintCodeCall(1)};
+  EXPECT_EQ(window.calls, expected);
+}
+
+TEST(FailingCall, PrintThatFailsAfterTheAnswerIsRetriedWithoutASecondDialog) {
+  RecordingWindow window;
+  window.texts[Box::Text1] = TypedInto(Box::Text1);
+  window.failingCallIndex = 2;
+
+  ConvertToFahrenheit(window, kFullStop);
+
+  const std::vector<Call> expected{GetBoxTextCall(Box::Text1), AnswerDialog(Box::Text1),
+                                   Failed(PrintCodeCall(1)), PrintCodeCall(1)};
+  EXPECT_EQ(window.calls, expected);
+}
+
 struct BrokenOperationRow {
   const char* name;
   const char* operation;
   Procedure procedure;
+  // What every box holds.
   std::string text;
   std::vector<Call> calls;
 };
@@ -201,40 +258,35 @@ const BrokenOperationRow kBrokenOperations[] = {
     {"box_unreadable_shows_the_error",
      "GetBoxText",
      &ConvertToFahrenheit,
-     "100",
-     {Failed(GetBoxTextCall(Box::Text1)), ShowMessageCall("Please enter a number", "ERROR"),
-      PrintCodeCall(1)}},
+     TypedInto(Box::Text1),
+     {Failed(GetBoxTextCall(Box::Text1)), ErrorDialog(), PrintCodeCall(1)}},
     {"box_unreadable_in_the_other_direction",
      "GetBoxText",
      &ConvertToCelsius,
      "abc",
-     {Failed(GetBoxTextCall(Box::Text3)), ShowMessageCall("Please enter a number", "ERROR"),
-      PrintCodeCall(1)}},
+     {Failed(GetBoxTextCall(Box::Text3)), ErrorDialog(), PrintCodeCall(1)}},
     {"no_dialog_tries_the_error_once_and_prints_nothing",
      "ShowMessage",
      &ConvertToFahrenheit,
-     "100",
-     {GetBoxTextCall(Box::Text1),
-      Failed(ShowMessageCall("212 degrees fahrenheit", "The answer is...")),
-      Failed(ShowMessageCall("Please enter a number", "ERROR"))}},
+     TypedInto(Box::Text1),
+     {GetBoxTextCall(Box::Text1), Failed(AnswerDialog(Box::Text1)), Failed(ErrorDialog())}},
     {"error_dialog_that_cannot_show_is_tried_once_more",
      "ShowMessage",
      &ConvertToCelsius,
      "",
-     {GetBoxTextCall(Box::Text3), Failed(ShowMessageCall("Please enter a number", "ERROR")),
-      Failed(ShowMessageCall("Please enter a number", "ERROR"))}},
+     {GetBoxTextCall(Box::Text3), Failed(ErrorDialog()), Failed(ErrorDialog())}},
     {"no_printing_retries_once_without_a_second_dialog",
      "PrintCode",
      &ConvertToFahrenheit,
-     "100",
-     {GetBoxTextCall(Box::Text1), ShowMessageCall("212 degrees fahrenheit", "The answer is..."),
-      Failed(PrintCodeCall(1)), Failed(PrintCodeCall(1))}},
+     TypedInto(Box::Text1),
+     {GetBoxTextCall(Box::Text1), AnswerDialog(Box::Text1), Failed(PrintCodeCall(1)),
+      Failed(PrintCodeCall(1))}},
     {"no_printing_after_the_error",
      "PrintCode",
      &ConvertToCelsius,
      "abc",
-     {GetBoxTextCall(Box::Text3), ShowMessageCall("Please enter a number", "ERROR"),
-      Failed(PrintCodeCall(1)), Failed(PrintCodeCall(1))}},
+     {GetBoxTextCall(Box::Text3), ErrorDialog(), Failed(PrintCodeCall(1)),
+      Failed(PrintCodeCall(1))}},
 };
 
 // A window that fails every call of one operation cannot show or print anything more; the

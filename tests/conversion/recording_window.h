@@ -36,11 +36,11 @@ inline std::ostream& operator<<(std::ostream& out, const Call& call) {
 inline std::string BoxName(Box box) { return "box " + std::to_string(static_cast<int>(box)); }
 
 inline Call GetBoxTextCall(Box box) { return {"GetBoxText", {BoxName(box)}}; }
-inline Call SetBoxTextCall(Box box, std::string text) {
-  return {"SetBoxText", {BoxName(box), std::move(text)}};
+inline Call SetBoxTextCall(Box box, std::string_view text) {
+  return {"SetBoxText", {BoxName(box), std::string(text)}};
 }
-inline Call ShowMessageCall(std::string prompt, std::string title) {
-  return {"ShowMessage", {std::move(prompt), std::move(title)}};
+inline Call ShowMessageCall(std::string_view prompt, std::string_view title) {
+  return {"ShowMessage", {std::string(prompt), std::string(title)}};
 }
 inline Call PrintCodeCall(ResultCode code) { return {"PrintCode", {std::to_string(code)}}; }
 
@@ -66,12 +66,12 @@ class RecordingWindow final : public WindowServices {
   }
 
   void SetBoxText(Box box, std::string_view text) override {
-    Record(SetBoxTextCall(box, std::string(text)));
+    Record(SetBoxTextCall(box, text));
     texts[box] = text;
   }
 
   ResultCode ShowMessage(std::string_view prompt, std::string_view title) override {
-    Record(ShowMessageCall(std::string(prompt), std::string(title)));
+    Record(ShowMessageCall(prompt, title));
     return dialogCode;
   }
 

@@ -1,21 +1,29 @@
 // The real window for a screen reader to walk, driven by the keyboard from inside: started with a
 // locale name, it shows Form1 in that locale and says "shown" on its standard output. Each line
-// "print" on its standard input types 100 into the Celsius box, tabs to its Convert button and
-// presses Enter three times, closing each dialog with OK, then says "printed". It ends when its
-// standard input does.
+// "print" on its standard input types 100 into the Celsius box, tabs on to its Convert button and
+// presses Enter three times, closing each dialog with OK, then says "printed" and the number of
+// dialogs; what went wrong, if anything, goes to its standard error. It ends when its standard
+// input does.
 
 #include <QApplication>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTest>
+#include <cstddef>
 #include <iostream>
 #include <string>
 
 #include "dialog_watcher.h"
 #include "window/form1.h"
+#include "window/form1_description.h"
 #include "window_fixture.h"
 
 namespace {
+
+bool Fail(const char* what) {
+  std::cerr << "form1_atspi_subject (tests/window/form1_atspi_subject.cpp): " << what << '\n';
+  return false;
+}
 
 // Each key is waited for: with a screen reader on, Qt's bridge hands every key to it first and
 // delivers the key once it answers.
@@ -23,18 +31,28 @@ bool PrintThreeCodesByKeys(degrees::Form1& form) {
   const auto focused = [] { return QApplication::focusWidget(); };
   QTest::keyClicks(focused(), QStringLiteral("100"));
   if (!QTest::qWaitFor([&] { return form.GetBoxText(degrees::Box::Text1) == "100"; })) {
-    return false;
+    return Fail("100 typed with the window's first focus did not reach the Celsius box");
   }
-  for (const char* next : {"Text3", "Command1"}) {
-    QTest::keyClick(focused(), Qt::Key_Tab);
-    if (!QTest::qWaitFor([&] { return focused()->objectName() == QLatin1String(next); })) {
-      return false;
+  // However many controls come first in the tab order, one round of it reaches the button.
+  for (std::size_t tabs = 0; focused()->objectName() != QLatin1String("Command1"); ++tabs) {
+    QWidget* const before = focused();
+    QTest::keyClick(before, Qt::Key_Tab);
+    if (tabs == degrees::kForm1Controls.size() ||
+        !QTest::qWaitFor([&] { return focused() != before; })) {
+      return Fail("Tab from the Celsius box does not reach Command1");
     }
   }
+  QWidget* const command1 = focused();
   for (int code = 1; code <= 3; ++code) {
-    QTest::keyClick(focused(), Qt::Key_Return);
+    // A key goes where the keyboard is: on Wayland it comes back to the window a moment after
+    // the dialog has gone, and an Enter sent before would go to the dialog, hidden by then.
+    if (!QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == &form && focused() == command1; })) {
+      return Fail("the keyboard did not come back to Command1 after a dialog");
+    }
+    QTest::keyClick(command1, Qt::Key_Return);
     if (!QTest::qWaitFor([&] { return form.Codes().Count() == code; })) {
-      return false;
+      return Fail("Enter on Command1 did not print a code");
     }
   }
   return true;

@@ -7,6 +7,8 @@
 #include <QToolTip>
 
 #include "dialog_watcher.h"
+#include "expected_lookup.h"
+#include "tests/expected_answers.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -31,18 +33,19 @@ class Form1BadInputTest : public QObject {
     const QLocale c = QLocale::c();
     const QLocale french(QLocale::French, QLocale::France);
     const QLocale persian(QLocale::Persian, QLocale::Iran);
-    const QString error = QStringLiteral("Please enter a number");
+    const QString error = FromUtf8(kErrorPrompt);
+    const QString fahrenheit = FromUtf8(kFahrenheitSuffix);
+    const QString celsius = FromUtf8(kCelsiusSuffix);
     const QString longestDigits(32767, QLatin1Char('7'));
     QTest::newRow("longest_box_of_digits") << c << "Text1" << longestDigits << true << error;
     QTest::newRow("longest_box_of_letters")
         << c << "Text3" << QString(32767, QLatin1Char('x')) << true << error;
     QTest::newRow("longest_fraction_reads_as_zero")
         << c << "Text1"
-        << "0." + QString(32765, QLatin1Char('0')) << true << "32 degrees fahrenheit";
+        << "0." + QString(32765, QLatin1Char('0')) << true << "32" + fahrenheit;
     // The whole box is read, its last characters too.
     QTest::newRow("longest_box_ends_in_a_fraction")
-        << c << "Text1" << QString(32765, QLatin1Char('0')) + ".5" << true
-        << "32.9 degrees fahrenheit";
+        << c << "Text1" << QString(32765, QLatin1Char('0')) + ".5" << true << "32.9" + fahrenheit;
     // Cut to what fits, this would read as 0; refused whole, it leaves the box empty.
     QTest::newRow("megabyte_of_zeros_then_a_fraction_is_refused")
         << c << "Text1" << QString(1 << 20, QLatin1Char('0')) + ".5" << false << error;
@@ -55,37 +58,35 @@ class Form1BadInputTest : public QObject {
     // A spreadsheet cell or a terminal line brings its line end; the box draws it as a blank.
     QTest::newRow("line_end_after") << c << "Text3"
                                     << "212\n"
-                                    << true << "100 degrees Celsius";
+                                    << true << "100" + celsius;
     QTest::newRow("windows_line_end_after") << c << "Text3"
                                             << "212\r\n"
-                                            << true << "100 degrees Celsius";
+                                            << true << "100" + celsius;
     QTest::newRow("line_end_before") << c << "Text1"
-                                     << "\n100" << true << "212 degrees fahrenheit";
+                                     << "\n100" << true << "212" + fahrenheit;
     QTest::newRow("no_break_spaces_around")
-        << c << "Text1" << QString::fromUtf8("\u00A0100\u00A0") << true << "212 degrees fahrenheit";
+        << c << "Text1" << QString::fromUtf8("\u00A0100\u00A0") << true << "212" + fahrenheit;
     QTest::newRow("french_narrow_no_break_space_after")
-        << french << "Text1" << QString::fromUtf8("37,5\u202F") << true
-        << "99,5 degrees fahrenheit";
+        << french << "Text1" << QString::fromUtf8("37,5\u202F") << true << "99,5" + fahrenheit;
     QTest::newRow("emoji") << c << "Text1" << QString::fromUtf8("\U0001F321\U0001F525") << true
                            << error;
     QTest::newRow("right_to_left")
         << c << "Text3" << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD") << true << error;
     QTest::newRow("right_to_left_mark_before_a_number")
-        << c << "Text3" << QString::fromUtf8("\u200F212") << true << "100 degrees Celsius";
+        << c << "Text3" << QString::fromUtf8("\u200F212") << true << "100" + celsius;
     // What the box draws as nothing is a blank around the number, at either end.
     QTest::newRow("nul_before_a_number")
-        << c << "Text1" << QString(QChar(0)) + "100" << true << "212 degrees fahrenheit";
-    QTest::newRow("nul_after_a_number")
-        << c << "Text1"
-        << "100" + QString(QChar(0)) << true << "212 degrees fahrenheit";
+        << c << "Text1" << QString(QChar(0)) + "100" << true << "212" + fahrenheit;
+    QTest::newRow("nul_after_a_number") << c << "Text1"
+                                        << "100" + QString(QChar(0)) << true << "212" + fahrenheit;
     QTest::newRow("byte_order_mark_before_a_number")
-        << c << "Text3" << QString::fromUtf8("\uFEFF212") << true << "100 degrees Celsius";
+        << c << "Text3" << QString::fromUtf8("\uFEFF212") << true << "100" + celsius;
     QTest::newRow("zero_width_space_after_a_number")
-        << c << "Text3" << QString::fromUtf8("212\u200B") << true << "100 degrees Celsius";
+        << c << "Text3" << QString::fromUtf8("212\u200B") << true << "100" + celsius;
     QTest::newRow("zero_width_space_inside_a_number")
         << c << "Text3" << QString::fromUtf8("2\u200B12") << true << error;
     QTest::newRow("control_characters_after_a_number")
-        << c << "Text1" << QString::fromUtf8("1\x01\x7F") << true << "33.8 degrees fahrenheit";
+        << c << "Text1" << QString::fromUtf8("1\x01\x7F") << true << "33.8" + fahrenheit;
     QTest::newRow("control_character_inside_a_number") << c << "Text1"
                                                        << QString::fromUtf8(
                                                               "1\x01"
@@ -93,10 +94,10 @@ class Form1BadInputTest : public QObject {
                                                        << true << error;
     QTest::newRow("persian_digits_and_separator")
         << persian << "Text1" << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5") << true
-        << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
+        << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5") + fahrenheit;
     // Digits as a full-width input method types them, through the clipboard.
     QTest::newRow("full_width_digits") << c << "Text3" << QString::fromUtf8("\uFF11\uFF10\uFF10")
-                                       << true << "37.7777777777778 degrees Celsius";
+                                       << true << "37.7777777777778" + celsius;
     QTest::newRow("lone_surrogate") << c << "Text1" << QString(QChar(0xD800)) << true << error;
   }
 
@@ -118,8 +119,10 @@ class Form1BadInputTest : public QObject {
     // platform's (a lone surrogate comes through Qt 6.4's Wayland clipboard as "?" and through
     // Qt 6.11's as nothing), but what it hands over is what the box holds.
     QCOMPARE(control->text(), fits ? QGuiApplication::clipboard()->text() : QString());
-    QTest::mouseClick(Find<QPushButton>(form, box == "Text1" ? "Command1" : "Command2"),
-                      Qt::LeftButton);
+    const ExpectedControl* convert = ConvertBeside(box.toStdString());
+    QVERIFY2(convert != nullptr,
+             "tests/window/expected_window.h shows not one button beside the box");
+    QTest::mouseClick(Find<QPushButton>(form, convert->name), Qt::LeftButton);
 
     const QList<SeenDialog> dialogs = watcher.Take();
     QCOMPARE(dialogs.size(), 1);
@@ -132,7 +135,7 @@ class Form1BadInputTest : public QObject {
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     const QList<SeenDialog> next = watcher.Take();
     QCOMPARE(next.size(), 1);
-    QCOMPARE(next[0].text, locale.toString(32) + QStringLiteral(" degrees fahrenheit"));
+    QCOMPARE(next[0].text, locale.toString(32) + FromUtf8(kFahrenheitSuffix));
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
   }
 
@@ -160,7 +163,7 @@ class Form1BadInputTest : public QObject {
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     const QList<SeenDialog> dialogs = watcher.Take();
     QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(dialogs[0].text, QStringLiteral("212.9 degrees fahrenheit"));
+    QCOMPARE(dialogs[0].text, "212.9" + FromUtf8(kFahrenheitSuffix));
   }
 
   // A key typed into a full box is refused as a paste is, not dropped without a word.

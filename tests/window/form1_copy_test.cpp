@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,6 +23,8 @@
 #include <utility>
 
 #include "dialog_watcher.h"
+#include "expected_lookup.h"
+#include "tests/expected_answers.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -201,12 +204,14 @@ struct Outcome {
   bool okPressed = false;
 };
 
-// Runs `inside` in the window's next message dialog, from the dialog's own event loop, once the
+// Runs `inside` in the window's message dialog, from the dialog's own event loop, once the
 // dialog has the keyboard; then presses Enter and notes how the dialog went. A dialog that Enter
-// does not close is hidden, so that the test goes on to fail instead of hanging.
+// does not close is closed with OK, so that the test goes on to fail instead of hanging.
 class DialogSession final {
  public:
-  explicit DialogSession(std::function<void(QMessageBox&)> inside) : inside_(std::move(inside)) {}
+  explicit DialogSession(std::function<void(QMessageBox&)> inside) : inside_(std::move(inside)) {
+    watcher_.SetInside([this](QMessageBox& dialog) { RunIn(dialog); });
+  }
 
   [[nodiscard]] bool Done() const { return done_; }
   [[nodiscard]] const Outcome& Seen() const { return outcome_; }
@@ -226,7 +231,6 @@ class DialogSession final {
     if (open != nullptr) {
       outcome_.okPressed =
           !open->buttons().isEmpty() && open->clickedButton() == open->buttons().first();
-      open->hide();
     }
     done_ = true;
   }
@@ -234,13 +238,19 @@ class DialogSession final {
   std::function<void(QMessageBox&)> inside_;
   Outcome outcome_;
   bool done_ = false;
-  InNextMessageBox next_{[this](QMessageBox& dialog) { RunIn(dialog); }};
+  DialogWatcher watcher_;
 };
 
-// Presses the window's button `name` with Enter, as a user does from the keyboard, and waits
-// until the session in its dialog is over.
-bool PressWithEnter(Form1& form, const char* name, const DialogSession& session) {
-  Find<QPushButton>(form, QString::fromLatin1(name))->setFocus();
+// Types `typed` into the box named `box` and presses the Convert beside it with Enter, as a user
+// does from the keyboard; then waits until the session in its dialog is over.
+bool ConvertWithEnter(Form1& form, const QString& box, const QString& typed,
+                      const DialogSession& session) {
+  const ExpectedControl* convert = ConvertBeside(box.toStdString());
+  if (convert == nullptr) {
+    return false;
+  }
+  Find<QLineEdit>(form, box)->setText(typed);
+  Find<QPushButton>(form, QString::fromLatin1(convert->name))->setFocus();
   return PressKey(Qt::Key_Return) && QTest::qWaitFor([&session] { return session.Done(); });
 }
 
@@ -317,35 +327,28 @@ class Form1CopyTest : public QObject {
 
   void copy_shortcut_copies_the_whole_text_as_shown_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("celsius");
-    QTest::addColumn<QString>("fahrenheit");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("prompt");
     const QLocale c = QLocale::c();
-    QTest::newRow("answer") << c << "100"
-                            << ""
-                            << "Command1"
-                            << "212 degrees fahrenheit";
-    QTest::newRow("error") << c << ""
-                           << ""
-                           << "Command2"
-                           << "Please enter a number";
+    const ExpectedAnswer* celsius = FindExpectedAnswer(Box::Text1);
+    QVERIFY(celsius != nullptr);
+    QTest::newRow("answer") << c << "Text1" << FromUtf8(celsius->typed)
+                            << FromUtf8(celsius->answer);
+    QTest::newRow("error") << c << "Text3"
+                           << "" << FromUtf8(kErrorPrompt);
     QTest::newRow("persian_answer_with_its_digits_and_bidi_marks")
-        << QLocale(QLocale::Persian, QLocale::Iran) << ""
-        << "-40"
-        << "Command2" << QString::fromUtf8("\u200E\u2212\u06F4\u06F0 degrees Celsius");
+        << QLocale(QLocale::Persian, QLocale::Iran) << "Text3"
+        << "-40" << QString::fromUtf8("\u200E\u2212\u06F4\u06F0") + FromUtf8(kCelsiusSuffix);
   }
 
   void copy_shortcut_copies_the_whole_text_as_shown() {
     QFETCH(QLocale, locale);
-    QFETCH(QString, celsius);
-    QFETCH(QString, fahrenheit);
-    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
     QFETCH(QString, prompt);
     Form1 form(locale);
     QVERIFY(ShowActive(form));
-    form.SetBoxText(Box::Text1, celsius.toStdString());
-    form.SetBoxText(Box::Text3, fahrenheit.toStdString());
     const QKeyCombination copy = QKeySequence(QKeySequence::Copy)[0];
     QString before;
     QString copied;
@@ -359,7 +362,7 @@ class Form1CopyTest : public QObject {
       focusOnOkAfterTheCopy = FocusIsOnOk(dialog);
     });
 
-    QVERIFY(PressWithEnter(form, qPrintable(button), session));
+    QVERIFY(ConvertWithEnter(form, box, typed, session));
 
     const Outcome& seen = session.Seen();
     QVERIFY(seen.opened);
@@ -371,24 +374,23 @@ class Form1CopyTest : public QObject {
   }
 
   void mouse_selects_a_part_of_the_text_and_copies_it_data() {
-    QTest::addColumn<QString>("celsius");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("newStyleFirst");
-    QTest::newRow("answer") << "100"
-                            << "Command1" << false;
-    QTest::newRow("error") << ""
-                           << "Command2" << false;
-    QTest::newRow("after_the_desktop_changes_the_style") << "100"
-                                                         << "Command1" << true;
+    QTest::newRow("answer") << "Text1"
+                            << "100" << false;
+    QTest::newRow("error") << "Text3"
+                           << "" << false;
+    QTest::newRow("after_the_desktop_changes_the_style") << "Text1"
+                                                         << "100" << true;
   }
 
   void mouse_selects_a_part_of_the_text_and_copies_it() {
-    QFETCH(QString, celsius);
-    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
     QFETCH(bool, newStyleFirst);
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
-    form.SetBoxText(Box::Text1, celsius.toStdString());
     QClipboard* const clipboard = QGuiApplication::clipboard();
     const bool hasPrimary = clipboard->supportsSelection();
     QString text;
@@ -424,7 +426,7 @@ class Form1CopyTest : public QObject {
       }
     });
 
-    QVERIFY(PressWithEnter(form, qPrintable(button), session));
+    QVERIFY(ConvertWithEnter(form, box, typed, session));
 
     const Outcome& seen = session.Seen();
     QVERIFY(seen.opened);
@@ -444,29 +446,34 @@ class Form1CopyTest : public QObject {
   void next_message_starts_with_nothing_selected() {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
-    form.SetBoxText(Box::Text1, "100");
+    const ExpectedAnswer* celsius = FindExpectedAnswer(Box::Text1);
+    QVERIFY(celsius != nullptr);
     bool selectedInTheFirst = false;
-    DialogSession first([&](QMessageBox& dialog) {
-      QLabel* const label = TextLabel(dialog);
-      selectedInTheFirst = label != nullptr && DragAcrossTheFirstHalf(dialog, *label);
-    });
-    QVERIFY(PressWithEnter(form, "Command1", first));
+    {
+      DialogSession first([&](QMessageBox& dialog) {
+        QLabel* const label = TextLabel(dialog);
+        selectedInTheFirst = label != nullptr && DragAcrossTheFirstHalf(dialog, *label);
+      });
+      QVERIFY(ConvertWithEnter(form, QStringLiteral("Text1"), FromUtf8(celsius->typed), first));
+    }
     QVERIFY(selectedInTheFirst);
 
     QString copied;
     bool selectedInTheNext = true;
-    DialogSession next([&](QMessageBox& dialog) {
-      const QLabel* const label = TextLabel(dialog);
-      selectedInTheNext = label == nullptr || label->hasSelectedText();
-      QGuiApplication::clipboard()->setText(kBeforeTheCopy);
-      if (PressKey(QKeySequence(QKeySequence::Copy)[0])) {
-        copied = ReadChangeFromOutside(QClipboard::Clipboard, kBeforeTheCopy);
-      }
-    });
-    QVERIFY(PressWithEnter(form, "Command1", next));
+    {
+      DialogSession next([&](QMessageBox& dialog) {
+        const QLabel* const label = TextLabel(dialog);
+        selectedInTheNext = label == nullptr || label->hasSelectedText();
+        QGuiApplication::clipboard()->setText(kBeforeTheCopy);
+        if (PressKey(QKeySequence(QKeySequence::Copy)[0])) {
+          copied = ReadChangeFromOutside(QClipboard::Clipboard, kBeforeTheCopy);
+        }
+      });
+      QVERIFY(ConvertWithEnter(form, QStringLiteral("Text1"), FromUtf8(celsius->typed), next));
+    }
 
     QVERIFY(!selectedInTheNext);
-    QCOMPARE(copied, QStringLiteral("212 degrees fahrenheit"));
+    QCOMPARE(copied, FromUtf8(celsius->answer));
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * form.fontMetrics().height() * 15));
   }
 };

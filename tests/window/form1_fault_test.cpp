@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +48,7 @@ class Form1FaultTest : public QObject {
 
   void dialog_taken_away_by_someone_else_still_ends_in_one_code() {
     DialogWatcher watcher;
-    watcher.SetCloseBy(CloseBy::HideBySomeoneElse);
+    watcher.SetInside([](QMessageBox& dialog) { dialog.hide(); });
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog_watcher.h"
+#include "tests/expected_answers.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -63,6 +64,8 @@ class Form1SoakTest : public QObject {
     DialogWatcher watcher;
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
+    const ExpectedAnswer* celsius = FindExpectedAnswer(Box::Text1);
+    QVERIFY(celsius != nullptr);
     auto* command1 = Find<QPushButton>(form, "Command1");
     auto* command2 = Find<QPushButton>(form, "Command2");
     auto* command3 = Find<QPushButton>(form, "Command3");
@@ -74,21 +77,21 @@ class Form1SoakTest : public QObject {
       QString expected;
       switch (step % 4) {
         case 0:
-          form.SetBoxText(Box::Text1, "100");
+          form.SetBoxText(Box::Text1, celsius->typed);
           QTest::mouseClick(command1, Qt::LeftButton);
-          expected = QStringLiteral("212 degrees fahrenheit");
+          expected = FromUtf8(celsius->answer);
           break;
         case 1:
           QTest::mouseClick(command3, Qt::LeftButton);
           break;
         case 2:
           QTest::mouseClick(command2, Qt::LeftButton);
-          expected = QStringLiteral("Please enter a number");
+          expected = FromUtf8(kErrorPrompt);
           break;
         default:
           form.SetBoxText(Box::Text3, "abc");
           QTest::mouseClick(command2, Qt::LeftButton);
-          expected = QStringLiteral("Please enter a number");
+          expected = FromUtf8(kErrorPrompt);
           break;
       }
       const QList<SeenDialog> seen = watcher.Take();

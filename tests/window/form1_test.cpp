@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -5,13 +6,22 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "dialog_watcher.h"
+#include "expected_lookup.h"
 #include "expected_window.h"
+#include "tests/expected_answers.h"
 #include "window/form1.h"
+#include "window/form1_description.h"
 #include "window_fixture.h"
 
 namespace degrees::test {
@@ -26,6 +36,89 @@ void PressSpace(QPushButton* button) {
 void PressEnter(QPushButton* button) {
   button->setFocus();
   QTest::keyClick(button, Qt::Key_Return);
+}
+
+const QList<std::pair<const char*, Action>> kWaysToClick{
+    {"mouse", &ClickByMouse}, {"space", &PressSpace}, {"enter", &PressEnter}};
+
+// Puts into every box but `except` the text tests/expected_answers.h types into it; false when
+// it has none for a box.
+[[nodiscard]] bool FillEveryBox(Form1& form, std::optional<Box> except = std::nullopt) {
+  for (const Box box : kEveryBox) {
+    const ExpectedAnswer* expected = FindExpectedAnswer(box);
+    if (expected == nullptr) {
+      return false;
+    }
+    if (box != except) {
+      form.SetBoxText(box, expected->typed);
+    }
+  }
+  return true;
+}
+
+// What every box holds, in the order of kEveryBox.
+QStringList BoxTexts(Form1& form) {
+  QStringList texts;
+  for (const Box box : kEveryBox) {
+    texts.append(QString::fromStdString(form.GetBoxText(box)));
+  }
+  return texts;
+}
+
+// What FillEveryBox(form, except) puts into the boxes.
+QStringList FilledTexts(std::optional<Box> except = std::nullopt) {
+  QStringList texts;
+  for (const Box box : kEveryBox) {
+    const ExpectedAnswer* expected = FindExpectedAnswer(box);
+    texts.append(box == except || expected == nullptr ? QString() : FromUtf8(expected->typed));
+  }
+  return texts;
+}
+
+// How a message box looked while it was open.
+struct MessageBoxLook {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat textFormat = Qt::AutoText;
+  Qt::TextInteractionFlags textInteraction;
+  QStringList buttonTexts;
+  QList<QMessageBox::ButtonRole> buttonRoles;
+  // Whether the first button is the one Enter and Escape press.
+  bool firstButtonIsDefault = false;
+  bool firstButtonIsEscape = false;
+  bool isModal = false;
+  QAccessible::Role accessibleRole = QAccessible::NoRole;
+  QString accessibleName;
+  // What a screen reader finds inside the dialog: the names of its accessible children.
+  QStringList accessibleChildNames;
+};
+
+MessageBoxLook LookAt(QMessageBox& box) {
+  MessageBoxLook look;
+  look.title = box.windowTitle();
+  look.text = box.text();
+  look.icon = box.icon();
+  look.textFormat = box.textFormat();
+  look.textInteraction = box.textInteractionFlags();
+  const QList<QAbstractButton*> buttons = box.buttons();
+  for (QAbstractButton* button : buttons) {
+    look.buttonTexts.append(button->text());
+    look.buttonRoles.append(box.buttonRole(button));
+  }
+  if (!buttons.isEmpty()) {
+    look.firstButtonIsDefault = box.defaultButton() == buttons.first();
+    look.firstButtonIsEscape = box.escapeButton() == buttons.first();
+  }
+  look.isModal = box.isModal();
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box)) {
+    look.accessibleRole = accessible->role();
+    look.accessibleName = accessible->text(QAccessible::Name);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+      look.accessibleChildNames.append(accessible->child(i)->text(QAccessible::Name));
+    }
+  }
+  return look;
 }
 
 // Where a control draws its text: the dark pixels inside its frame.
@@ -64,20 +157,11 @@ Q_DECLARE_METATYPE(degrees::test::Action)
 
 namespace degrees::test {
 
-class Form1Test : public QObject {
+// Every dialog a test opens must be one it asked for and looked at.
+class Form1Test : public WatchedDialogsTest {
   Q_OBJECT
 
  private slots:
-  void init() { watcher_ = std::make_unique<DialogWatcher>(); }
-
-  // Every dialog a test opens must be one it asked for and looked at.
-  void cleanup() {
-    const bool untaken = watcher_->HasUntaken();
-    watcher_.reset();
-    QVERIFY2(QApplication::activeModalWidget() == nullptr, "a dialog was left open");
-    QVERIFY2(!untaken, "a dialog opened that the test did not expect");
-  }
-
   void window_has_its_caption_and_client_size() {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
@@ -186,12 +270,82 @@ class Form1Test : public QObject {
 
     // The minimum size is what the window manager is told, too.
     QCOMPARE(form.minimumSize(), kExpectedClientSize);
-    for (const QSize smaller : {QSize(100, 100), QSize(1, 1), QSize(250, 268), QSize(251, 267)}) {
+    const int width = kExpectedClientSize.width();
+    const int height = kExpectedClientSize.height();
+    for (const QSize smaller :
+         {QSize(100, 100), QSize(1, 1), QSize(width - 1, height), QSize(width, height - 1)}) {
       form.resize(smaller);
       QCOMPARE(form.size(), kExpectedClientSize);
     }
-    for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
+  }
+
+  void controls_stand_apart_inside_the_client_area_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left_to_right") << Qt::LeftToRight;
+    QTest::newRow("right_to_left") << Qt::RightToLeft;
+  }
+
+  // However the places are written, the user sees every control whole, none on another.
+  void controls_stand_apart_inside_the_client_area() {
+    QFETCH(Qt::LayoutDirection, direction);
+    Form1 form(QLocale::c());
+    form.setLayoutDirection(direction);
+    QVERIFY(ShowActive(form));
+
+    const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      const QWidget* control = controls[i];
+      QVERIFY2(form.rect().contains(control->geometry()),
+               qPrintable(control->objectName() + " is not inside the client area"));
+      for (qsizetype j = i + 1; j < controls.size(); ++j) {
+        QVERIFY2(!control->geometry().intersects(controls[j]->geometry()),
+                 qPrintable(control->objectName() + " overlaps " + controls[j]->objectName()));
+      }
+    }
+  }
+
+  void each_convert_stands_beside_its_box_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left_to_right_box_then_convert") << Qt::LeftToRight;
+    QTest::newRow("right_to_left_convert_then_box") << Qt::RightToLeft;
+  }
+
+  // Each box has one button on its line, its Convert, level with it and after it in the
+  // direction the session reads; no button stands beside two boxes.
+  void each_convert_stands_beside_its_box() {
+    QFETCH(Qt::LayoutDirection, direction);
+    Form1 form(QLocale::c());
+    form.setLayoutDirection(direction);
+    QVERIFY(ShowActive(form));
+    const QList<QLineEdit*> boxes = form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    const QList<QPushButton*> buttons = form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    const auto onTheLineOf = [](const QWidget* control, const auto& others) {
+      QList<const QWidget*> found;
+      for (const QWidget* other : others) {
+        if (OnOneLine(other->geometry(), control->geometry())) {
+          found.append(other);
+        }
+      }
+      return found;
+    };
+
+    QVERIFY(!boxes.isEmpty());
+    for (const QLineEdit* box : boxes) {
+      const QList<const QWidget*> beside = onTheLineOf(box, buttons);
+      QVERIFY2(beside.size() == 1, qPrintable(QStringLiteral("%1 has %2 buttons on its line")
+                                                  .arg(box->objectName())
+                                                  .arg(beside.size())));
+      const QRect place = box->geometry();
+      const QRect convert = beside.front()->geometry();
+      QVERIFY2(direction == Qt::LeftToRight ? place.right() < convert.left()
+                                            : convert.right() < place.left(),
+               qPrintable(beside.front()->objectName() + " does not follow " + box->objectName()));
+      QVERIFY2(qAbs(place.center().y() - convert.center().y()) <= 1,
+               qPrintable(beside.front()->objectName() + " is not level with its box"));
+    }
+    for (const QPushButton* button : buttons) {
+      QVERIFY2(onTheLineOf(button, boxes).size() <= 1,
+               qPrintable(button->objectName() + " stands beside two boxes"));
     }
   }
 
@@ -282,7 +436,8 @@ class Form1Test : public QObject {
       QVERIFY(!label->text().contains('&'));
     }
     const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 3);
+    QCOMPARE(buttons.size(),
+             std::count_if(kExpectedControls.begin(), kExpectedControls.end(), IsButton));
     for (const QPushButton* button : buttons) {
       QVERIFY(!button->isDefault());
       QVERIFY(!button->text().contains('&'));
@@ -294,11 +449,16 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("return_in_Text1") << "Text1" << int(Qt::Key_Return);
-    QTest::newRow("keypad_enter_in_Text1") << "Text1" << int(Qt::Key_Enter);
-    QTest::newRow("escape_in_Text1") << "Text1" << int(Qt::Key_Escape);
-    QTest::newRow("return_in_Text3") << "Text3" << int(Qt::Key_Return);
-    QTest::newRow("escape_in_Text3") << "Text3" << int(Qt::Key_Escape);
+    const QList<std::pair<const char*, Qt::Key>> keys{
+        {"return", Qt::Key_Return}, {"keypad_enter", Qt::Key_Enter}, {"escape", Qt::Key_Escape}};
+    for (const ControlDescription& row : kForm1Controls) {
+      if (row.kind == ControlKind::Box) {
+        for (const auto& [name, key] : keys) {
+          QTest::newRow(QStringLiteral("%1_in_%2").arg(name, row.name).toLatin1().constData())
+              << row.name << int(key);
+        }
+      }
+    }
   }
 
   void enter_or_escape_in_a_box_clicks_nothing() {
@@ -306,128 +466,151 @@ class Form1Test : public QObject {
     QFETCH(int, key);
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
-    form.SetBoxText(Box::Text1, "100");
-    form.SetBoxText(Box::Text3, "212");
+    QVERIFY2(FillEveryBox(form), "tests/expected_answers.h has no text for every box");
 
     auto* control = Find<QLineEdit>(form, box);
     control->setFocus();
     QTest::keyClick(control, Qt::Key(key));
 
-    QCOMPARE(watcher_->Take().size(), 0);
+    QCOMPARE(Watcher().Take().size(), 0);
     QCOMPARE(form.TextPosition(), QPoint(0, 0));
-    QCOMPARE(form.GetBoxText(Box::Text1), "100");
-    QCOMPARE(form.GetBoxText(Box::Text3), "212");
+    QCOMPARE(BoxTexts(form), FilledTexts());
   }
 
   void button_is_clicked_by_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<Action>("action");
-    QTest::addColumn<QString>("prompt");
 
-    const QString toFahrenheit = QStringLiteral("212 degrees fahrenheit");
-    const QString toCelsius = QStringLiteral("100 degrees Celsius");
-    QTest::newRow("Command1_by_mouse") << "Command1" << &ClickByMouse << toFahrenheit;
-    QTest::newRow("Command1_by_space") << "Command1" << &PressSpace << toFahrenheit;
-    QTest::newRow("Command1_by_enter") << "Command1" << &PressEnter << toFahrenheit;
-    QTest::newRow("Command2_by_mouse") << "Command2" << &ClickByMouse << toCelsius;
-    QTest::newRow("Command2_by_space") << "Command2" << &PressSpace << toCelsius;
-    QTest::newRow("Command2_by_enter") << "Command2" << &PressEnter << toCelsius;
-    QTest::newRow("Command3_by_mouse") << "Command3" << &ClickByMouse << QString();
-    QTest::newRow("Command3_by_space") << "Command3" << &PressSpace << QString();
-    QTest::newRow("Command3_by_enter") << "Command3" << &PressEnter << QString();
+    for (const ControlDescription& row : kForm1Controls) {
+      if (row.kind == ControlKind::Button) {
+        for (const auto& [how, action] : kWaysToClick) {
+          QTest::newRow(QStringLiteral("%1_by_%2").arg(row.name, how).toLatin1().constData())
+              << row.name << action;
+        }
+      }
+    }
   }
 
+  // Every button, however it is pressed, does what the user sees it stand for: a Convert
+  // converts the box beside it, whatever the other boxes hold, and Clear, beside no box, empties
+  // every box.
   void button_is_clicked_by() {
     QFETCH(QString, button);
     QFETCH(Action, action);
-    QFETCH(QString, prompt);
+    const ExpectedControl* shown = FindExpected(button.toStdString());
+    QVERIFY2(shown != nullptr, "tests/window/expected_window.h does not show the button");
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
-    form.SetBoxText(Box::Text1, "100");
-    form.SetBoxText(Box::Text3, "212");
+    QVERIFY2(FillEveryBox(form), "tests/expected_answers.h has no text for every box");
 
     action(Find<QPushButton>(form, button));
 
-    const QList<SeenDialog> dialogs = watcher_->Take();
-    if (prompt.isEmpty()) {
+    const QList<SeenDialog> dialogs = Watcher().Take();
+    const std::vector<const ExpectedControl*> beside = BoxesBeside(*shown);
+    QVERIFY2(beside.size() <= 1,
+             "tests/window/expected_window.h shows the button beside two boxes");
+    if (beside.empty()) {
       QCOMPARE(dialogs.size(), 0);
-      QCOMPARE(form.GetBoxText(Box::Text1), "");
-      QCOMPARE(form.GetBoxText(Box::Text3), "");
-    } else {
-      QCOMPARE(dialogs.size(), 1);
-      QCOMPARE(dialogs[0].text, prompt);
-      QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
+      QCOMPARE(BoxTexts(form), QStringList(kEveryBox.size(), QString()));
+      QCOMPARE(form.TextPosition(), QPoint(0, 0));
+      return;
     }
+    const std::optional<Box> converted = BoxNamed(beside.front()->name);
+    QVERIFY(converted.has_value());
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].title, FromUtf8(kAnswerTitle));
+    QCOMPARE(dialogs[0].text, FromUtf8(FindExpectedAnswer(*converted)->answer));
+    QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
+    QCOMPARE(BoxTexts(form), FilledTexts());
+  }
+
+  void convert_with_its_box_empty_ignores_every_other_box_data() {
+    QTest::addColumn<QString>("button");
+
+    for (const ExpectedControl& control : kExpectedControls) {
+      if (IsButton(control) && !BoxesBeside(control).empty()) {
+        QTest::newRow(control.name) << control.name;
+      }
+    }
+  }
+
+  void convert_with_its_box_empty_ignores_every_other_box() {
+    QFETCH(QString, button);
+    const std::vector<const ExpectedControl*> beside =
+        BoxesBeside(*FindExpected(button.toStdString()));
+    QVERIFY2(beside.size() == 1,
+             "tests/window/expected_window.h shows the button beside two boxes");
+    const std::optional<Box> emptied = BoxNamed(beside.front()->name);
+    QVERIFY(emptied.has_value());
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    QVERIFY2(FillEveryBox(form, emptied), "tests/expected_answers.h has no text for every box");
+
+    QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+
+    const QList<SeenDialog> dialogs = Watcher().Take();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].title, FromUtf8(kErrorTitle));
+    QCOMPARE(dialogs[0].text, FromUtf8(kErrorPrompt));
+    QCOMPARE(BoxTexts(form), FilledTexts(emptied));
   }
 
   void dialog_shows_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<QString>("text3");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
 
-    const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale persian(QLocale::Persian, QLocale::Iran);
     const QLocale bengali(QLocale::Bengali, QLocale::Bangladesh);
-    const QString answer = QStringLiteral("The answer is...");
-    const QString error = QStringLiteral("ERROR");
-    const QString notANumber = QStringLiteral("Please enter a number");
-    QTest::newRow("boiling_to_fahrenheit") << c << "100"
-                                           << ""
-                                           << "Command1" << answer << "212 degrees fahrenheit";
-    QTest::newRow("boiling_to_celsius") << c << ""
-                                        << "212"
-                                        << "Command2" << answer << "100 degrees Celsius";
-    QTest::newRow("empty_celsius_box_ignores_the_other_box") << c << ""
-                                                             << "212"
-                                                             << "Command1" << error << notANumber;
-    QTest::newRow("german_comma_fahrenheit") << german << ""
-                                             << "98,6"
-                                             << "Command2" << answer << "37 degrees Celsius";
-    QTest::newRow("german_comma_in_the_answer")
-        << german << "-273,15"
-        << ""
-        << "Command1" << answer << "-459,67 degrees fahrenheit";
-    QTest::newRow("german_full_stop_is_not_a_number") << german << ""
-                                                      << "98.6"
-                                                      << "Command2" << error << notANumber;
+    const QString answer = FromUtf8(kAnswerTitle);
+    const QString error = FromUtf8(kErrorTitle);
+    const QString notANumber = FromUtf8(kErrorPrompt);
+    const QString fahrenheit = FromUtf8(kFahrenheitSuffix);
+    const QString celsius = FromUtf8(kCelsiusSuffix);
+    QTest::newRow("german_comma_fahrenheit") << german << "Text3"
+                                             << "98,6" << answer << "37" + celsius;
+    QTest::newRow("german_comma_in_the_answer") << german << "Text1"
+                                                << "-273,15" << answer << "-459,67" + fahrenheit;
+    QTest::newRow("german_full_stop_is_not_a_number") << german << "Text3"
+                                                      << "98.6" << error << notANumber;
     QTest::newRow("persian_own_digits_and_separator")
-        << persian << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5") << ""
-        << "Command1" << answer << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5 degrees fahrenheit");
+        << persian << "Text1" << QString::fromUtf8("\u06F3\u06F7\u066B\u06F5") << answer
+        << QString::fromUtf8("\u06F9\u06F9\u066B\u06F5") + fahrenheit;
     QTest::newRow("persian_minus_sign")
-        << persian << ""
-        << "-40"
-        << "Command2" << answer << QString::fromUtf8("\u200E\u2212\u06F4\u06F0 degrees Celsius");
+        << persian << "Text3"
+        << "-40" << answer << QString::fromUtf8("\u200E\u2212\u06F4\u06F0") + celsius;
     QTest::newRow("bengali_own_digits")
-        << bengali << QString::fromUtf8("\u09E9\u09ED") << ""
-        << "Command1" << answer << QString::fromUtf8("\u09EF\u09EE.\u09EC degrees fahrenheit");
+        << bengali << "Text1" << QString::fromUtf8("\u09E9\u09ED") << answer
+        << QString::fromUtf8("\u09EF\u09EE.\u09EC") + fahrenheit;
   }
 
   // What the procedure asks for reaches the dialog as it is: its title and its text, in the
   // locale the window was given, and the boxes keep what was typed.
   void dialog_shows() {
     QFETCH(QLocale, locale);
-    QFETCH(QString, text1);
-    QFETCH(QString, text3);
-    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
     QFETCH(QString, title);
     QFETCH(QString, prompt);
+    const ExpectedControl* convert = ConvertBeside(box.toStdString());
+    QVERIFY2(convert != nullptr,
+             "tests/window/expected_window.h shows not one button beside the box");
     Form1 form(locale);
     QVERIFY(ShowActive(form));
-    TypeText(Find<QLineEdit>(form, "Text1"), text1);
-    TypeText(Find<QLineEdit>(form, "Text3"), text3);
+    TypeText(Find<QLineEdit>(form, box), typed);
 
-    QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, convert->name), Qt::LeftButton);
 
-    const QList<SeenDialog> dialogs = watcher_->Take();
+    const QList<SeenDialog> dialogs = Watcher().Take();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs[0].title, title);
     QCOMPARE(dialogs[0].text, prompt);
-    QCOMPARE(form.GetBoxText(Box::Text1), text1.toStdString());
-    QCOMPARE(form.GetBoxText(Box::Text3), text3.toStdString());
+    QStringList texts(kEveryBox.size(), QString());
+    texts[static_cast<qsizetype>(BoxNamed(box.toStdString()).value())] = typed;
+    QCOMPARE(BoxTexts(form), texts);
   }
 
   // Answers and errors come in the same dialog: a modal message box with the text as plain
@@ -437,12 +620,11 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("prompt");
 
-    QTest::newRow("answer") << "100"
-                            << "The answer is..."
-                            << "212 degrees fahrenheit";
-    QTest::newRow("error") << "abc"
-                           << "ERROR"
-                           << "Please enter a number";
+    const ExpectedAnswer* celsius = FindExpectedAnswer(Box::Text1);
+    QVERIFY(celsius != nullptr);
+    QTest::newRow("answer") << FromUtf8(celsius->typed) << FromUtf8(kAnswerTitle)
+                            << FromUtf8(celsius->answer);
+    QTest::newRow("error") << "abc" << FromUtf8(kErrorTitle) << FromUtf8(kErrorPrompt);
   }
 
   void dialog_is_a_plain_message_box_with_one_ok() {
@@ -452,13 +634,12 @@ class Form1Test : public QObject {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, text1.toStdString());
+    MessageBoxLook dialog;
+    Watcher().SetInside([&dialog](QMessageBox& box) { dialog = LookAt(box); });
 
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
 
-    const QList<SeenDialog> dialogs = watcher_->Take();
-    QCOMPARE(dialogs.size(), 1);
-    const SeenDialog& dialog = dialogs[0];
-    QVERIFY(dialog.isMessageBox);
+    QCOMPARE(Watcher().Take().size(), 1);
     QCOMPARE(dialog.title, title);
     QCOMPARE(dialog.text, prompt);
     QCOMPARE(dialog.textFormat, Qt::PlainText);
@@ -485,7 +666,7 @@ class Form1Test : public QObject {
     for (int i = 0; i < 3; ++i) {
       QTest::mouseClick(command1, Qt::LeftButton);
     }
-    QCOMPARE(watcher_->Take().size(), 3);
+    QCOMPARE(Watcher().Take().size(), 3);
     // The keyboard comes back to the button once the dialog has gone.
     QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == command1; }));
     QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }));
@@ -548,23 +729,22 @@ class Form1Test : public QObject {
     auto* command1 = Find<QPushButton>(form, "Command1");
     QTest::mouseClick(command1, Qt::LeftButton);
     QTest::mouseClick(command1, Qt::LeftButton);
-    QCOMPARE(watcher_->Take().size(), 2);
+    QCOMPARE(Watcher().Take().size(), 2);
     const int lineHeight = form.fontMetrics().height();
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
     const QRect margin(0, 0, 24, form.height());
     const QImage before = Snapshot(form).copy(margin);
 
-    form.SetBoxText(Box::Text3, "212");
+    QVERIFY2(FillEveryBox(form), "tests/expected_answers.h has no text for every box");
     QTest::mouseClick(Find<QPushButton>(form, "Command3"), Qt::LeftButton);
 
-    QCOMPARE(watcher_->Take().size(), 0);
-    QCOMPARE(form.GetBoxText(Box::Text1), "");
-    QCOMPARE(form.GetBoxText(Box::Text3), "");
+    QCOMPARE(Watcher().Take().size(), 0);
+    QCOMPARE(BoxTexts(form), QStringList(kEveryBox.size(), QString()));
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
     QCOMPARE(Snapshot(form).copy(margin), before);
 
     QTest::mouseClick(command1, Qt::LeftButton);
-    QCOMPARE(watcher_->Take().size(), 1);
+    QCOMPARE(Watcher().Take().size(), 1);
     QCOMPARE(form.TextPosition(), QPoint(0, 3 * lineHeight * 15));
   }
 
@@ -577,7 +757,7 @@ class Form1Test : public QObject {
 
     QTest::keyClick(command3, Qt::Key_Space);
 
-    QCOMPARE(watcher_->Take().size(), 0);
+    QCOMPARE(Watcher().Take().size(), 0);
     QCOMPARE(Snapshot(form), before);
     QCOMPARE(form.TextPosition(), QPoint(0, 0));
   }
@@ -588,7 +768,7 @@ class Form1Test : public QObject {
     form.SetBoxText(Box::Text1, "0");
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(form, "Command1"), Qt::LeftButton);
-    QCOMPARE(watcher_->Take().size(), 2);
+    QCOMPARE(Watcher().Take().size(), 2);
     const int lineHeight = form.fontMetrics().height();
     QCOMPARE(form.TextPosition(), QPoint(0, 2 * lineHeight * 15));
 
@@ -611,14 +791,27 @@ class Form1Test : public QObject {
     }
   }
 
+  void typed_text_is_read_whole_and_untrimmed_data() {
+    QTest::addColumn<int>("box");
+    for (const Box box : kEveryBox) {
+      QTest::newRow(kForm1Controls.at(kBoxRows.at(static_cast<std::size_t>(box))).name)
+          << static_cast<int>(box);
+    }
+  }
+
+  // Each box is read whole, and only the box asked for.
   void typed_text_is_read_whole_and_untrimmed() {
+    QFETCH(int, box);
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
+    const QString name =
+        QString::fromLatin1(kForm1Controls.at(kBoxRows.at(static_cast<std::size_t>(box))).name);
 
-    QTest::keyClicks(Find<QLineEdit>(form, "Text1"), QStringLiteral("  98.6 °C "));
+    QTest::keyClicks(Find<QLineEdit>(form, name), QStringLiteral("  98.6 °C "));
 
-    QCOMPARE(form.GetBoxText(Box::Text1), "  98.6 °C ");
-    QCOMPARE(form.GetBoxText(Box::Text3), "");
+    QStringList texts(kEveryBox.size(), QString());
+    texts[box] = QStringLiteral("  98.6 °C ");
+    QCOMPARE(BoxTexts(form), texts);
   }
 
   void controls_are_named_for_screen_readers_data() {
@@ -645,9 +838,6 @@ class Form1Test : public QObject {
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Description), description);
   }
-
- private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
-  std::unique_ptr<DialogWatcher> watcher_;
 };
 
 }  // namespace degrees::test

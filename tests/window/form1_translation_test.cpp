@@ -31,9 +31,14 @@ QString DirectionName(Qt::LayoutDirection direction) {
                                       : QStringLiteral("left-to-right");
 }
 
-// Notes what the next message dialog shows, then closes it with Enter.
+// Notes what the message dialog shows, then closes it with Enter.
 class DialogReport final {
  public:
+  DialogReport() {
+    watcher_.SetInside([this](QMessageBox& dialog) { Report(dialog); });
+    watcher_.SetCloseBy(CloseBy::EnterKey);
+  }
+
   [[nodiscard]] const QMap<QString, QString>& Lines() const { return lines_; }
 
  private:
@@ -51,11 +56,10 @@ class DialogReport final {
                                                    ? QStringLiteral("left")
                                                    : QStringLiteral("right"));
     }
-    QTest::keyClick(&dialog, Qt::Key_Return);
   }
 
   QMap<QString, QString> lines_;
-  InNextMessageBox next_{[this](QMessageBox& dialog) { Report(dialog); }};
+  DialogWatcher watcher_;
 };
 
 // The program's side: the application as the program makes it, in this process's session, and

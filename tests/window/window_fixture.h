@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
 #include "window/form1.h"
 
@@ -18,6 +19,11 @@ class DialogWatcher;
 template <typename Control>
 [[nodiscard]] Control* Find(const QWidget& window, const QString& name) {
   return window.findChild<Control*>(name);
+}
+
+// The tests' plain C++ texts, in UTF-8, as Qt holds them.
+[[nodiscard]] inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Types `text` into the control key by key, as a keyboard whose layout has the characters would:

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <ostream>
@@ -12,6 +11,7 @@
 
 #include "conversion/box.h"
 #include "conversion/window_services.h"
+#include "tests/expected_answers.h"
 
 namespace degrees::test {
 
@@ -60,36 +60,23 @@ TYPED_TEST_SUITE_P(WindowServicesConformance);
 
 inline std::string Described(Box box) { return "box " + std::to_string(static_cast<int>(box)); }
 
-// A text for each box, as a user would type it: each box's its own, so that a window that mixes
-// the boxes up shows another box's text.
-struct TypedText {
-  Box box;
-  std::string text;
-};
-
-inline const std::vector<TypedText> kTypedTexts{
-    {Box::Text1, "  98.6 \u00B0C "},
-    {Box::Text3, " \u06F3\u06F7\u066B\u06F5 1,5  "},
-};
-
-TEST(WindowServicesConformanceTable, TypesIntoEveryBox) {
-  for (const Box box : kEveryBox) {
-    EXPECT_EQ(std::count_if(kTypedTexts.begin(), kTypedTexts.end(),
-                            [box](const TypedText& typed) { return typed.box == box; }),
-              1)
-        << "kTypedTexts needs one text for " << Described(box);
-  }
+// A text as a user would type it into the box, with blanks at both ends, a degree sign, other
+// digits and the box's own number, so that a window that mixes the boxes up shows another box's
+// text.
+inline std::string TypedText(Box box) {
+  return "  98.6 \u00B0C \u06F3\u06F7\u066B\u06F5 1,5 #" + std::to_string(static_cast<int>(box)) +
+         "  ";
 }
 
 TYPED_TEST_P(WindowServicesConformance, ReadsEachBoxsWholeTextAsShownUntrimmed) {
-  for (const TypedText& typed : kTypedTexts) {
-    this->harness_.Type(typed.box, typed.text);
+  for (const Box box : kEveryBox) {
+    this->harness_.Type(box, TypedText(box));
   }
 
-  for (const TypedText& typed : kTypedTexts) {
-    SCOPED_TRACE(Described(typed.box));
-    EXPECT_EQ(this->harness_.Shown(typed.box), typed.text);
-    EXPECT_EQ(this->harness_.Window().GetBoxText(typed.box), typed.text);
+  for (const Box box : kEveryBox) {
+    SCOPED_TRACE(Described(box));
+    EXPECT_EQ(this->harness_.Shown(box), TypedText(box));
+    EXPECT_EQ(this->harness_.Window().GetBoxText(box), TypedText(box));
   }
 }
 
@@ -126,12 +113,12 @@ TYPED_TEST_P(WindowServicesConformance, ShowsOneDialogPerMessageAndReturnsOneHow
     SCOPED_TRACE("closing " + std::to_string(static_cast<int>(closing)));
     this->harness_.CloseDialogsBy(closing);
 
-    EXPECT_EQ(this->harness_.Window().ShowMessage("-459.67 degrees fahrenheit", "The answer is..."),
-              1);
-    EXPECT_EQ(this->harness_.Window().ShowMessage("Please enter a number", "ERROR"), 1);
+    const std::string answer = "-459.67" + std::string(kFahrenheitSuffix);
+    EXPECT_EQ(this->harness_.Window().ShowMessage(answer, kAnswerTitle), 1);
+    EXPECT_EQ(this->harness_.Window().ShowMessage(kErrorPrompt, kErrorTitle), 1);
 
-    const std::vector<ShownDialog> expected{{"-459.67 degrees fahrenheit", "The answer is..."},
-                                            {"Please enter a number", "ERROR"}};
+    const std::vector<ShownDialog> expected{{answer, std::string(kAnswerTitle)},
+                                            {std::string(kErrorPrompt), std::string(kErrorTitle)}};
     EXPECT_EQ(this->harness_.TakeDialogs(), expected);
   }
 }
