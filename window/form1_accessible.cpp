@@ -178,13 +178,14 @@ void InstallForm1Accessibility() {
   static_cast<void>(installed);
 }
 
-void AnnouncePrintedCode(QWidget& form, int line) {
+void AnnouncePrintedCode(QWidget& window, int line) {
   // With no assistive technology listening, Qt would drop the event; nothing is built for it.
   if (!QAccessible::isActive()) {
     return;
   }
-  const auto* window = dynamic_cast<Form1Accessible*>(QAccessible::queryAccessibleInterface(&form));
-  QAccessibleInterface* code = window != nullptr ? window->Code(line) : nullptr;
+  const auto* accessible =
+      dynamic_cast<Form1Accessible*>(QAccessible::queryAccessibleInterface(&window));
+  QAccessibleInterface* code = accessible != nullptr ? accessible->Code(line) : nullptr;
   if (code == nullptr) {
     return;
   }

@@ -49,7 +49,7 @@ QPoint PrintedCodes::Next(const QWidget& window) const {
   return {StartOf(0, window), Count() * lineHeight_};
 }
 
-void PrintedCodes::Paint(QWidget& window, const QRect& exposed) {
+void PrintedCodes::Paint(QWidget& window, const QRect& exposed) const {
   const int firstLine = std::max(0, exposed.top() / lineHeight_);
   const int lastLine = std::min(Count() - 1, exposed.bottom() / lineHeight_);
   if (firstLine > lastLine) {

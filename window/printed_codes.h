@@ -40,7 +40,7 @@ class PrintedCodes {
 
   // Draws the codes on the lines that meet `exposed`, and only those, so that a repaint costs
   // the same however many codes have been printed.
-  void Paint(QWidget& window, const QRect& exposed);
+  void Paint(QWidget& window, const QRect& exposed) const;
 
  private:
   QLocale locale_;
