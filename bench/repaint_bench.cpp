@@ -1,5 +1,7 @@
-// Times one full repaint of the window after 10 and after 100,000 printed codes, on whatever
-// platform Qt is given. Prints key=value lines, in microseconds.
+// Times one full repaint of the window after 100 and after 100,000 printed codes, on whatever
+// platform Qt is given. Prints key=value lines, in microseconds. 100 codes fill every line of
+// the window at its size here, so both repaints draw a code on every line, and any difference
+// is what the codes printed before cost.
 //
 // Two windows, one with each count, are repainted in turn, so that both medians are taken over
 // the same stretch of time and a machine that slows down or speeds up meanwhile moves both alike.
@@ -41,7 +43,7 @@ double MedianMicroseconds(std::vector<qint64>& times) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  Subject few(10);
+  Subject few(100);
   Subject many(100'000);
   std::array<Subject*, 2> order{&few, &many};
   for (Subject* subject : order) {

@@ -6,5 +6,4 @@ add_test(NAME clang_tidy
           "^${PROJECT_SOURCE_DIR}/(conversion|window|tests|fuzz|bench)/")
 set_tests_properties(clang_tidy PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "error:|warning:")
 
-# The same files and the same check as `scripts/format --check`.
-add_test(NAME clang_format COMMAND ${PROJECT_SOURCE_DIR}/scripts/format --check)
+include(${CMAKE_CURRENT_LIST_DIR}/FormatCheck.cmake)

@@ -9,6 +9,7 @@
 
 #include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
+#include "window/form1_accessible.h"
 #include "window/form1_description.h"
 #include "window/printed_codes.h"
 #include "window/twips.h"
@@ -27,7 +28,7 @@ class MessageDialog;
 // which grow with a large desktop font. Its buttons run the command procedures, which reach the
 // window back through WindowServices. Printed codes stand down the margin, the left one or the
 // right one in a right-to-left session, survive repaints and are read by screen readers.
-class Form1 final : public QWidget, public WindowServices {
+class Form1 final : public QWidget, public WindowServices, public CodePrintingWindow {
   Q_OBJECT
 
  public:
@@ -48,8 +49,7 @@ class Form1 final : public QWidget, public WindowServices {
   // Where the next code will be written, in twips from the client area's top-left corner: the
   // top-left corner of its line, or the top-right one where the window lays out right to left.
   [[nodiscard]] QPoint TextPosition() const;
-  // The codes printed so far.
-  [[nodiscard]] const PrintedCodes& Codes() const { return printedCodes_; }
+  [[nodiscard]] const PrintedCodes& Codes() const override { return printedCodes_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

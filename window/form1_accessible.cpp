@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
-#include "window/form1.h"
+#include "window/printed_codes.h"
 
 namespace degrees {
 namespace {
@@ -18,13 +20,14 @@ namespace {
 // may hold tens of thousands of codes.
 class PrintedCodeAccessible final : public QAccessibleInterface {
  public:
-  PrintedCodeAccessible(Form1* form, int line) : form_(form), line_(line) {}
+  PrintedCodeAccessible(QWidget* form, const CodePrintingWindow* printing, int line)
+      : form_(form), printing_(printing), line_(line) {}
 
   [[nodiscard]] int Line() const { return line_; }
-  [[nodiscard]] const Form1* Form() const { return form_; }
+  [[nodiscard]] const QWidget* Form() const { return form_; }
 
   [[nodiscard]] bool isValid() const override {
-    return form_ != nullptr && line_ < form_->Codes().Count();
+    return form_ != nullptr && line_ < Codes().Count();
   }
   [[nodiscard]] QObject* object() const override { return nullptr; }
   [[nodiscard]] QWindow* window() const override {
@@ -42,7 +45,7 @@ class PrintedCodeAccessible final : public QAccessibleInterface {
     return -1;
   }
   [[nodiscard]] QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && isValid() ? form_->Codes().Text(line_) : QString();
+    return t == QAccessible::Name && isValid() ? Codes().Text(line_) : QString();
   }
   void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
   // Screen coordinates, as every accessible rectangle is.
@@ -50,7 +53,7 @@ class PrintedCodeAccessible final : public QAccessibleInterface {
     if (!isValid()) {
       return {};
     }
-    const QRect place = form_->Codes().Place(line_, *form_);
+    const QRect place = Codes().Place(line_, *form_);
     return {form_->mapToGlobal(place.topLeft()), place.size()};
   }
   [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -58,12 +61,16 @@ class PrintedCodeAccessible final : public QAccessibleInterface {
     QAccessible::State state;
     state.invisible = !isValid() || !form_->isVisible();
     // Below the client area's bottom edge a code is printed but cannot be seen.
-    state.offscreen = !isValid() || !form_->rect().intersects(form_->Codes().Place(line_, *form_));
+    state.offscreen = !isValid() || !form_->rect().intersects(Codes().Place(line_, *form_));
     return state;
   }
 
  private:
-  QPointer<Form1> form_;
+  // Only while form_ is there: they are the same object.
+  [[nodiscard]] const PrintedCodes& Codes() const { return printing_->Codes(); }
+
+  QPointer<QWidget> form_;
+  const CodePrintingWindow* printing_;
   int line_;
 };
 
@@ -71,7 +78,8 @@ class PrintedCodeAccessible final : public QAccessibleInterface {
 // interface is made the first time it is asked for, and goes with the window's.
 class Form1Accessible final : public QAccessibleWidget {
  public:
-  explicit Form1Accessible(Form1* form) : QAccessibleWidget(form), form_(form) {}
+  Form1Accessible(QWidget* form, const CodePrintingWindow* printing)
+      : QAccessibleWidget(form), form_(form), printing_(printing) {}
   Form1Accessible(const Form1Accessible&) = delete;
   Form1Accessible(Form1Accessible&&) = delete;
   Form1Accessible& operator=(const Form1Accessible&) = delete;
@@ -85,7 +93,7 @@ class Form1Accessible final : public QAccessibleWidget {
   }
 
   [[nodiscard]] int childCount() const override {
-    return ControlCount() + (isValid() ? Form().Codes().Count() : 0);
+    return ControlCount() + (isValid() ? Codes().Count() : 0);
   }
 
   [[nodiscard]] QAccessibleInterface* child(int index) const override {
@@ -109,8 +117,8 @@ class Form1Accessible final : public QAccessibleWidget {
       return nullptr;
     }
     const QPoint point = Form().mapFromGlobal(QPoint(x, y));
-    const int line = Form().Codes().LineAt(point.y());
-    if (line >= 0 && Form().Codes().Place(line, Form()).contains(point)) {
+    const int line = Codes().LineAt(point.y());
+    if (line >= 0 && Codes().Place(line, Form()).contains(point)) {
       return Code(line);
     }
     for (int i = 0; i < ControlCount(); ++i) {
@@ -124,7 +132,7 @@ class Form1Accessible final : public QAccessibleWidget {
 
   // The code on `line`, or null past the last one.
   [[nodiscard]] QAccessibleInterface* Code(int line) const {
-    if (!isValid() || line < 0 || line >= Form().Codes().Count()) {
+    if (!isValid() || line < 0 || line >= Codes().Count()) {
       return nullptr;
     }
     const auto index = static_cast<std::size_t>(line);
@@ -133,7 +141,7 @@ class Form1Accessible final : public QAccessibleWidget {
     }
     if (codeIds_[index] == 0) {
       // Qt's cache owns what it registers, which the analyzer cannot see from here.
-      auto code = std::make_unique<PrintedCodeAccessible>(form_, line);
+      auto code = std::make_unique<PrintedCodeAccessible>(form_, printing_, line);
       // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
       codeIds_[index] = QAccessible::registerAccessibleInterface(code.release());
     }
@@ -143,19 +151,21 @@ class Form1Accessible final : public QAccessibleWidget {
  private:
   [[nodiscard]] int ControlCount() const { return QAccessibleWidget::childCount(); }
   // Only while isValid(): the window may be on its way out.
-  [[nodiscard]] const Form1& Form() const { return *form_; }
+  [[nodiscard]] const QWidget& Form() const { return *form_; }
+  [[nodiscard]] const PrintedCodes& Codes() const { return printing_->Codes(); }
 
-  QPointer<Form1> form_;
+  QPointer<QWidget> form_;
+  const CodePrintingWindow* printing_;
   // The codes' interfaces by line, 0 where none has been asked for; the cache owns them.
   mutable std::vector<QAccessible::Id> codeIds_;
 };
 
-QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
-  if (className != QLatin1String(Form1::staticMetaObject.className())) {
-    return nullptr;
-  }
-  auto* form = qobject_cast<Form1*>(object);
-  return form != nullptr ? new Form1Accessible(form) : nullptr;
+// Any widget that prints codes, whichever of its classes Qt asks with: the object's own comes
+// first.
+QAccessibleInterface* Form1Factory(const QString& /*className*/, QObject* object) {
+  auto* form = qobject_cast<QWidget*>(object);
+  const auto* printing = form != nullptr ? dynamic_cast<const CodePrintingWindow*>(form) : nullptr;
+  return printing != nullptr ? new Form1Accessible(form, printing) : nullptr;
 }
 
 }  // namespace
@@ -168,13 +178,14 @@ void InstallForm1Accessibility() {
   static_cast<void>(installed);
 }
 
-void AnnouncePrintedCode(Form1& form, int line) {
+void AnnouncePrintedCode(QWidget& window, int line) {
   // With no assistive technology listening, Qt would drop the event; nothing is built for it.
   if (!QAccessible::isActive()) {
     return;
   }
-  const auto* window = dynamic_cast<Form1Accessible*>(QAccessible::queryAccessibleInterface(&form));
-  QAccessibleInterface* code = window != nullptr ? window->Code(line) : nullptr;
+  const auto* accessible =
+      dynamic_cast<Form1Accessible*>(QAccessible::queryAccessibleInterface(&window));
+  QAccessibleInterface* code = accessible != nullptr ? accessible->Code(line) : nullptr;
   if (code == nullptr) {
     return;
   }

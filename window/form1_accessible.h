@@ -1,15 +1,33 @@
 #pragma once
 
+class QWidget;
+
 namespace degrees {
 
-class Form1;
+class PrintedCodes;
 
-// Makes assistive technologies see each Form1 as its controls followed by its printed codes, one
-// static text a code, in print order, each at the place it is drawn. Nothing is built for a
-// window no assistive technology asks about. Safe to call again.
+// What the accessibility of a window needs from it beside its widget: the codes it has printed.
+// Form1 is one.
+class CodePrintingWindow {
+ public:
+  CodePrintingWindow() = default;
+  CodePrintingWindow(const CodePrintingWindow&) = delete;
+  CodePrintingWindow(CodePrintingWindow&&) = delete;
+  CodePrintingWindow& operator=(const CodePrintingWindow&) = delete;
+  CodePrintingWindow& operator=(CodePrintingWindow&&) = delete;
+  virtual ~CodePrintingWindow() = default;
+
+  // The codes printed so far.
+  [[nodiscard]] virtual const PrintedCodes& Codes() const = 0;
+};
+
+// Makes assistive technologies see each widget that is a CodePrintingWindow as its controls
+// followed by its printed codes, one static text a code, in print order, each at the place it is
+// drawn. Nothing is built for a window no assistive technology asks about. Safe to call again.
 void InstallForm1Accessibility();
 
-// Tells the assistive technologies listening, if any, that the code on `line` has appeared.
-void AnnouncePrintedCode(Form1& form, int line);
+// Tells the assistive technologies listening, if any, that the code on `line` of `window`, a
+// CodePrintingWindow, has appeared.
+void AnnouncePrintedCode(QWidget& window, int line);
 
 }  // namespace degrees

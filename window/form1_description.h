@@ -40,12 +40,6 @@ struct ControlDescription {
 // The window's client area, in twips.
 inline constexpr QSize kForm1ClientTwips{3765, 4020};
 
-// The longest text a box holds, in UTF-16 code units as a line edit counts them: Qt's own
-// limit, which a line edit lays out and paints in some 40 ms. A longer paste is refused whole
-// rather than cut: kept whole, a megabyte takes a line edit a second to lay out, and 50 MB half
-// a minute and 4 GB of memory.
-inline constexpr int kLongestBoxText = 32767;
-
 // Every control of the window, in the order they are made. Those that take the keyboard, the
 // boxes and the buttons, are in tab order; the first of them has the keyboard when the window
 // opens.

@@ -29,10 +29,8 @@ int PrintedCodes::Append(ResultCode code) {
 }
 
 QString PrintedCodes::Text(int line) const {
-  return Written(codes_.at(static_cast<std::size_t>(line)));
+  return locale_.toString(codes_.at(static_cast<std::size_t>(line)));
 }
-
-QString PrintedCodes::Written(ResultCode code) const { return locale_.toString(code); }
 
 int PrintedCodes::LineAt(int y) const {
   return y >= 0 && y / lineHeight_ < Count() ? y / lineHeight_ : -1;
@@ -51,7 +49,7 @@ QPoint PrintedCodes::Next(const QWidget& window) const {
   return {StartOf(0, window), Count() * lineHeight_};
 }
 
-void PrintedCodes::Paint(QWidget& window, const QRect& exposed) {
+void PrintedCodes::Paint(QWidget& window, const QRect& exposed) const {
   const int firstLine = std::max(0, exposed.top() / lineHeight_);
   const int lastLine = std::min(Count() - 1, exposed.bottom() / lineHeight_);
   if (firstLine > lastLine) {
@@ -60,14 +58,9 @@ void PrintedCodes::Paint(QWidget& window, const QRect& exposed) {
   QPainter painter(&window);
   painter.setPen(window.palette().color(QPalette::WindowText));
   for (int line = firstLine; line <= lastLine; ++line) {
-    const ResultCode code = codes_[static_cast<std::size_t>(line)];
-    if (laidOut_.text().isEmpty() || code != laidOutCode_) {
-      laidOutCode_ = code;
-      laidOut_ = QStaticText(Written(code));
-      laidOut_.setTextFormat(Qt::PlainText);
-      laidOutWidth_ = window.fontMetrics().horizontalAdvance(laidOut_.text());
-    }
-    painter.drawStaticText(QPoint(StartOf(laidOutWidth_, window), line * lineHeight_), laidOut_);
+    // As a label draws its text; the place is as wide as the text, so nothing is cut.
+    painter.drawText(Place(line, window), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     Text(line));
   }
 }
 

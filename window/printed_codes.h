@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QPoint>
 #include <QRect>
-#include <QStaticText>
 #include <QString>
 #include <vector>
 
@@ -41,19 +40,12 @@ class PrintedCodes {
 
   // Draws the codes on the lines that meet `exposed`, and only those, so that a repaint costs
   // the same however many codes have been printed.
-  void Paint(QWidget& window, const QRect& exposed);
+  void Paint(QWidget& window, const QRect& exposed) const;
 
  private:
-  [[nodiscard]] QString Written(ResultCode code) const;
-
   QLocale locale_;
   int lineHeight_;
   std::vector<ResultCode> codes_;
-  // The text of the code drawn last, laid out: every dialog closes with the same code, and
-  // drawing a laid-out text costs a fraction of laying it out again (docs/benchmarks.md).
-  ResultCode laidOutCode_ = 0;
-  QStaticText laidOut_;
-  int laidOutWidth_ = 0;
 };
 
 }  // namespace degrees

@@ -7,8 +7,6 @@
 #include <QToolTip>
 #include <QValidator>
 
-#include "window/form1_description.h"
-
 namespace degrees {
 namespace {
 
