@@ -10,6 +10,7 @@
 #include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
 #include "window/form1_description.h"
+#include "window/message_dialogs.h"
 #include "window/printed_codes.h"
 #include "window/twips.h"
 
@@ -19,8 +20,6 @@ class QPaintEvent;
 class QResizeEvent;
 
 namespace degrees {
-
-class MessageDialog;
 
 // The program's one window, built from the controls described in kForm1Controls: two entry boxes
 // with their labels, a Convert button beside each and a Clear button, at fixed places in twips,
@@ -70,8 +69,8 @@ class Form1 final : public QWidget, public WindowServices {
   const NumberSymbols numberSymbols_;
   // In the locale's digits, a line of the window's font apart, fixed when the window is built.
   PrintedCodes printedCodes_;
-  // The dialog that serves every message, where one does; made for the first message.
-  MessageDialog* keptDialog_ = nullptr;
+  // Each message in a dialog of its own.
+  MessageDialogs dialogs_;
 };
 
 }  // namespace degrees

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "dialog_watcher.h"
+#include "shown_dialogs.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -56,6 +59,36 @@ class Form1FaultTest : public QObject {
 
     QCOMPARE(watcher.Take().size(), 1);
     QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // A key queued behind the one that closes a dialog is handled once the dialog has gone but
+  // before its exec() has returned, as keys typed fast or sent by a virtual keyboard are on
+  // Wayland. The Convert it presses shows a dialog of its own, and each dialog prints one code.
+  void convert_pressed_while_the_last_dialog_closes_shows_its_own_dialog() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    auto* command1 = Find<QPushButton>(form, "Command1");
+    const ShownDialogs shown;
+    // Closes the second dialog; made only once the first is going, which it would close at once.
+    std::unique_ptr<DialogWatcher> watcher;
+    bool firstWentBeforeThePress = false;
+    const InNextMessageBox closeThenPress([&](QMessageBox& first) {
+      QWidget* ok = first.focusWidget() != nullptr ? first.focusWidget() : &first;
+      QTest::keyClick(ok, Qt::Key_Return);
+      firstWentBeforeThePress = QTest::qWaitFor([&first] { return !first.isVisible(); });
+      watcher = std::make_unique<DialogWatcher>();
+      QTest::keyClick(command1, Qt::Key_Return);
+    });
+
+    QTest::keyClick(command1, Qt::Key_Return);
+
+    QVERIFY(firstWentBeforeThePress);
+    QVERIFY(watcher != nullptr);
+    QCOMPARE(watcher->Take().size(), 1);
+    QCOMPARE(shown.Count(), 2);
+    QCOMPARE(form.Codes().Count(), 2);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 };
