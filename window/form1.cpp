@@ -61,6 +61,9 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
       // convention is that Enter clicks the focused button. In a plain window this makes no
       // button the default.
       button->setAutoDefault(true);
+      if (*row.accessibleName != '\0') {
+        button->setAccessibleName(Form1::tr(row.accessibleName));
+      }
       button->setAccessibleDescription(Form1::tr(row.description));
       control = button;
       break;

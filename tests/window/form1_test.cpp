@@ -646,6 +646,25 @@ class Form1Test : public QObject {
     QCOMPARE(accessible->text(QAccessible::Description), description);
   }
 
+  // A screen reader tells every control that takes the keyboard from every other by its name
+  // alone, and a button's name begins with the caption a user sees, so that a user who says what
+  // they see (voice control) reaches it.
+  void controls_that_take_the_keyboard_have_names_of_their_own() {
+    Form1 form(QLocale::c());
+    QStringList names;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->focusPolicy() == Qt::NoFocus) {
+        continue;
+      }
+      const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+      QVERIFY2(!names.contains(name), qPrintable(name));
+      names.append(name);
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QVERIFY2(name.startsWith(button->text()), qPrintable(name));
+      }
+    }
+  }
+
  private:  // NOLINT(readability-redundant-access-specifiers): the slots above are for Qt Test
   std::unique_ptr<DialogWatcher> watcher_;
 };
