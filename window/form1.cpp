@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 
+#include "window/destroyed_by_others.h"
 #include "window/form1_accessible.h"
 #include "window/form1_description.h"
 #include "window/twips.h"
@@ -102,6 +103,10 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       printedCodes_(locale, fontMetrics().height()),
       dialogs_(*this) {
   InstallForm1Accessibility();
+  WatchForDestructionByOthers(*this, [this] {
+    destroyedByOthers_ = true;
+    CloseIfDestroyedByOthers();
+  });
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
   // Smaller, it would cut the controls; larger, they keep their places.
@@ -155,6 +160,7 @@ ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
   if (focus == nullptr || focus->handle() != nullptr) {
     activateWindow();
   }
+  CloseIfDestroyedByOthers();
   return kOkCode;
 }
 
@@ -192,6 +198,12 @@ void Form1::PlaceControls() {
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
       label->setAlignment(textAlignment);
     }
+  }
+}
+
+void Form1::CloseIfDestroyedByOthers() {
+  if (destroyedByOthers_ && !dialogs_.IsAnyRunning()) {
+    close();
   }
 }
 

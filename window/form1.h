@@ -60,6 +60,9 @@ class Form1 final : public QWidget, public WindowServices {
   // Puts each control at its described place, and its text at its leading edge, mirrored in a
   // right-to-left session.
   void PlaceControls();
+  // Closes the window, which ends the program, once another client has destroyed its native
+  // window and no dialog is up: a dialog that is up stays for the user to close.
+  void CloseIfDestroyedByOthers();
 
   // Twips to pixels, for this window's font.
   TwipsMapping twips_;
@@ -71,6 +74,7 @@ class Form1 final : public QWidget, public WindowServices {
   PrintedCodes printedCodes_;
   // Each message in a dialog of its own.
   MessageDialogs dialogs_;
+  bool destroyedByOthers_ = false;
 };
 
 }  // namespace degrees

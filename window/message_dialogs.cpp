@@ -26,8 +26,12 @@ void MessageDialogs::Run(const QString& prompt, const QString& title) {
       kept_.push_back(own.release());
     }
   }
+  ++running_;
   dialog->Run(prompt, title);
+  --running_;
 }
+
+bool MessageDialogs::IsAnyRunning() const { return running_ > 0; }
 
 MessageDialog* MessageDialogs::FreeKeptDialog() const {
   const auto free = std::find_if(kept_.begin(), kept_.end(),

@@ -33,6 +33,8 @@ class MessageDialogs {
   // Shows `prompt` under `title` in a free dialog and returns once the user has closed it and it
   // has gone.
   void Run(const QString& prompt, const QString& title);
+  // Whether a dialog is up, closing, or gone with its Run still to return.
+  [[nodiscard]] bool IsAnyRunning() const;
 
  private:
   // A kept dialog that is not running, or null.
@@ -41,6 +43,8 @@ class MessageDialogs {
   QWidget& window_;
   // Owned by the window, as its children.
   std::vector<MessageDialog*> kept_;
+  // Runs of Run that have not returned, nested where a press came while a dialog was closing.
+  int running_ = 0;
 };
 
 }  // namespace degrees
