@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 
+#include "window/context_menu_key.h"
 #include "window/destroyed_by_others.h"
 #include "window/form1_accessible.h"
 #include "window/form1_description.h"
@@ -50,6 +51,7 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
     case ControlKind::Box: {
       auto* box = new QLineEdit(window);
       TakeTextsWholeOrNotAtAll(*box);
+      OpenContextMenuOnShiftF10(*box);
       control = box;
       break;
     }

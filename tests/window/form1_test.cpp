@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -317,6 +318,49 @@ class Form1Test : public QObject {
     QCOMPARE(form.TextPosition(), QPoint(0, 0));
     QCOMPARE(form.GetBoxText(Box::Text1), "100");
     QCOMPARE(form.GetBoxText(Box::Text3), "212");
+  }
+
+  void context_menu_key_opens_the_boxs_menu_at_its_caret_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("shift_f10_in_Text1") << "Text1" << shift << true;
+    QTest::newRow("shift_f10_in_Text3") << "Text3" << shift << true;
+    QTest::newRow("f10_alone_opens_nothing") << "Text1" << Qt::KeyboardModifiers() << false;
+    QTest::newRow("ctrl_shift_f10_opens_nothing")
+        << "Text1" << (shift | Qt::ControlModifier) << false;
+  }
+
+  // Shift+F10, the context-menu key of GNOME and Windows, comes through the window as the window
+  // system delivers it to the box that has the keyboard, and opens the box's own menu at the
+  // caret, after what was typed. (The Menu key's menu is the platform's to open: Qt's X11 and
+  // Wayland plugins turn the key into a context-menu event that no test key reaches.)
+  void context_menu_key_opens_the_boxs_menu_at_its_caret() {
+    QFETCH(QString, box);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    auto* control = Find<QLineEdit>(form, box);
+    control->setFocus();
+    QTest::keyClicks(control, QStringLiteral("37.5"));
+    const QPoint caret =
+        control->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, modifiers);
+
+    // A menu pops up as the key is handled.
+    QWidget* menu = QApplication::activePopupWidget();
+    QCOMPARE(menu != nullptr, opens);
+    if (menu != nullptr) {
+      QVERIFY(qobject_cast<QMenu*>(menu) != nullptr);
+      QCOMPARE(menu->parentWidget(), control);
+      QCOMPARE(menu->geometry().topLeft(), caret);
+      menu->close();
+    }
+    QCOMPARE(control->text(), QStringLiteral("37.5"));
   }
 
   void button_is_clicked_by_data() {
