@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -180,6 +181,13 @@ void AnnouncePrintedCode(Form1& form, int line) {
   }
   QAccessibleEvent event(code, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // A new child alone is not spoken; from Qt 6.8 a screen reader can be asked to say the code,
+  // once, after what it is saying (politely). Older Qts have no way to ask.
+  QAccessibleAnnouncementEvent announcement(code, code->text(QAccessible::Name));
+  announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 }  // namespace degrees

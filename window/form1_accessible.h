@@ -9,7 +9,8 @@ class Form1;
 // window no assistive technology asks about. Safe to call again.
 void InstallForm1Accessibility();
 
-// Tells the assistive technologies listening, if any, that the code on `line` has appeared.
+// Tells the assistive technologies listening, if any, that the code on `line` has appeared, and
+// from Qt 6.8 on asks them to say it, once, politely.
 void AnnouncePrintedCode(Form1& form, int line);
 
 }  // namespace degrees
