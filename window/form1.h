@@ -74,6 +74,7 @@ class Form1 final : public QWidget, public WindowServices {
   PrintedCodes printedCodes_;
   // Each message in a dialog of its own.
   MessageDialogs dialogs_;
+  // Another X11 client has destroyed the native window (destroyed_by_others.h).
   bool destroyedByOthers_ = false;
 };
 
