@@ -37,8 +37,19 @@ if(DEGREES_TESTS)
   find_program(APPSTREAMCLI appstreamcli REQUIRED)
   add_test(NAME desktop_entry_is_valid
     COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/data/${DEGREES_APP_ID}.desktop)
+  # AppStream 1.0 replaced <developer_name> by a <developer> block, which the metainfo has and
+  # which Debian 12's AppStream 0.16 does not know yet: it says so in an info. From 1.0 on any
+  # info fails too (--strict); only pedantic hints pass.
+  execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version_text
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" appstream_version "${appstream_version_text}")
+  set(appstream_strict "")
+  if(appstream_version VERSION_GREATER_EQUAL 1.0)
+    set(appstream_strict --strict)
+  endif()
   add_test(NAME appstream_metainfo_is_valid
-    COMMAND ${APPSTREAMCLI} validate --no-net ${generated_data}/${DEGREES_APP_ID}.metainfo.xml)
+    COMMAND ${APPSTREAMCLI} validate --no-net ${appstream_strict}
+            ${generated_data}/${DEGREES_APP_ID}.metainfo.xml)
   # Both validators pass files with warnings; a warning fails here too.
   set_tests_properties(desktop_entry_is_valid appstream_metainfo_is_valid PROPERTIES
     FAIL_REGULAR_EXPRESSION "error|warning|[EW]: ")

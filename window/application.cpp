@@ -101,16 +101,21 @@ void LoadQtsTranslations(QApplication& application) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication(std::string_view programName) {
-  // QApplication keeps a reference to its argument count and list for its whole life.
-  static std::string name(programName.empty() ? "degrees" : programName);
+std::unique_ptr<QApplication> StartApplication() {
+  // QApplication keeps a reference to its argument count and list for its whole life. Qt's X11
+  // plugin names a window's WM_CLASS instance after the program name in the list, not argv[0],
+  // which a symlink or a launcher can change, and its class after the application name.
+  static std::string name(DEGREES_APP_ID);
   static int argumentCount = 1;
   static std::array<char*, 2> arguments{name.data(), nullptr};
   qtHandler = qInstallMessageHandler(WatchPlatformStart);
   auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
   PlatformStarted();
   LoadQtsTranslations(*application);
-  // Lets desktops and Wayland match the window to its desktop entry and icon.
+  // Lets desktops match the window to its desktop entry and icon: the application name is the X11
+  // window class, the desktop file name the Wayland app id. Both are read as the first window is
+  // made.
+  QApplication::setApplicationName(QStringLiteral(DEGREES_APP_ID));
   QApplication::setDesktopFileName(QStringLiteral(DEGREES_APP_ID));
   return application;
 }

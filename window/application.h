@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <memory>
-#include <string_view>
 
 namespace degrees {
 
@@ -14,8 +13,9 @@ namespace degrees {
 // - where no display can be opened, ending the program with status 1 and two lines that name
 //   what is missing, instead of Qt's abort, core dump and advice to reinstall;
 // - with Qt's own translations for the user's locale, where Qt has them installed, so that Qt's
-//   texts are in the user's language and the layout direction is the language's.
-// `programName` is argv[0], or empty.
-[[nodiscard]] std::unique_ptr<QApplication> StartApplication(std::string_view programName);
+//   texts are in the user's language and the layout direction is the language's;
+// - named by its application id, whatever name it was started by: the desktop entry, the icon,
+//   the X11 window class and the Wayland app id all say the same.
+[[nodiscard]] std::unique_ptr<QApplication> StartApplication();
 
 }  // namespace degrees

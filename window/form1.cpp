@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 
+#include "window/context_menu_key.h"
+#include "window/destroyed_by_others.h"
 #include "window/form1_accessible.h"
 #include "window/form1_description.h"
-#include "window/message_dialog.h"
 #include "window/twips.h"
 #include "window/wayland_frames.h"
 #include "window/whole_text_box.h"
@@ -51,6 +51,7 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
     case ControlKind::Box: {
       auto* box = new QLineEdit(window);
       TakeTextsWholeOrNotAtAll(*box);
+      OpenContextMenuOnShiftF10(*box);
       control = box;
       break;
     }
@@ -63,6 +64,9 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
       // convention is that Enter clicks the focused button. In a plain window this makes no
       // button the default.
       button->setAutoDefault(true);
+      if (*row.accessibleName != '\0') {
+        button->setAccessibleName(Form1::tr(row.accessibleName));
+      }
       button->setAccessibleDescription(Form1::tr(row.description));
       control = button;
       break;
@@ -98,8 +102,13 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       controls_(MakeControls(this)),
       numberSymbols_(SymbolsOf(locale)),
       // A font can be so small that its lines have no height; each code still gets a line.
-      printedCodes_(locale, fontMetrics().height()) {
+      printedCodes_(locale, fontMetrics().height()),
+      dialogs_(*this) {
   InstallForm1Accessibility();
+  WatchForDestructionByOthers(*this, [this] {
+    destroyedByOthers_ = true;
+    CloseIfDestroyedByOthers();
+  });
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
   setWindowIcon(ProgramIcon());
   // Smaller, it would cut the controls; larger, they keep their places.
@@ -142,18 +151,9 @@ std::string Form1::GetBoxText(Box box) { return BoxControl(box)->text().toStdStr
 void Form1::SetBoxText(Box box, std::string_view text) { BoxControl(box)->setText(FromUtf8(text)); }
 
 ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
-  std::unique_ptr<MessageDialog> ownDialog;
-  MessageDialog* dialog = keptDialog_;
-  if (dialog == nullptr) {
-    ownDialog = std::make_unique<MessageDialog>(this);
-    dialog = ownDialog.get();
-    if (MessageDialog::IsKeptForTheWindowsLife()) {
-      keptDialog_ = ownDialog.release();
-    }
-  }
   // OK is the only button, and Escape or the close box press it too, so every way of closing is
   // the OK code.
-  dialog->Run(FromUtf8(prompt), FromUtf8(title));
+  dialogs_.Run(FromUtf8(prompt), FromUtf8(title));
   // A window manager hands the keyboard back to the window once its dialog has gone; without one
   // (a bare X server, a kiosk) nothing would, and keys typed next would go nowhere. Qt's Wayland
   // plugin asks the focus window's platform window for the activation without looking whether it
@@ -162,6 +162,7 @@ ResultCode Form1::ShowMessage(std::string_view prompt, std::string_view title) {
   if (focus == nullptr || focus->handle() != nullptr) {
     activateWindow();
   }
+  CloseIfDestroyedByOthers();
   return kOkCode;
 }
 
@@ -199,6 +200,12 @@ void Form1::PlaceControls() {
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
       label->setAlignment(textAlignment);
     }
+  }
+}
+
+void Form1::CloseIfDestroyedByOthers() {
+  if (destroyedByOthers_ && !dialogs_.IsAnyRunning()) {
+    close();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "conversion/window_services.h"
 #include "window/form1_accessible.h"
 #include "window/form1_description.h"
+#include "window/message_dialogs.h"
 #include "window/printed_codes.h"
 #include "window/twips.h"
 
@@ -20,8 +21,6 @@ class QPaintEvent;
 class QResizeEvent;
 
 namespace degrees {
-
-class MessageDialog;
 
 // The program's one window, built from the controls described in kForm1Controls: two entry boxes
 // with their labels, a Convert button beside each and a Clear button, at fixed places in twips,
@@ -61,6 +60,9 @@ class Form1 final : public QWidget, public WindowServices, public CodePrintingWi
   // Puts each control at its described place, and its text at its leading edge, mirrored in a
   // right-to-left session.
   void PlaceControls();
+  // Closes the window, which ends the program, once another client has destroyed its native
+  // window and no dialog is up: a dialog that is up stays for the user to close.
+  void CloseIfDestroyedByOthers();
 
   // Twips to pixels, for this window's font.
   TwipsMapping twips_;
@@ -70,8 +72,10 @@ class Form1 final : public QWidget, public WindowServices, public CodePrintingWi
   const NumberSymbols numberSymbols_;
   // In the locale's digits, a line of the window's font apart, fixed when the window is built.
   PrintedCodes printedCodes_;
-  // The dialog that serves every message, where one does; made for the first message.
-  MessageDialog* keptDialog_ = nullptr;
+  // Each message in a dialog of its own.
+  MessageDialogs dialogs_;
+  // Another X11 client has destroyed the native window (destroyed_by_others.h).
+  bool destroyedByOthers_ = false;
 };
 
 }  // namespace degrees

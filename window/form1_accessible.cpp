@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -191,6 +192,13 @@ void AnnouncePrintedCode(QWidget& window, int line) {
   }
   QAccessibleEvent event(code, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // A new child alone is not spoken; from Qt 6.8 a screen reader can be asked to say the code,
+  // once, after what it is saying (politely). Older Qts have no way to ask.
+  QAccessibleAnnouncementEvent announcement(code, code->text(QAccessible::Name));
+  announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 }  // namespace degrees

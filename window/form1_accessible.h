@@ -27,7 +27,7 @@ class CodePrintingWindow {
 void InstallForm1Accessibility();
 
 // Tells the assistive technologies listening, if any, that the code on `line` of `window`, a
-// CodePrintingWindow, has appeared.
+// CodePrintingWindow, has appeared, and from Qt 6.8 on asks them to say it, once, politely.
 void AnnouncePrintedCode(QWidget& window, int line);
 
 }  // namespace degrees

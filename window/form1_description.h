@@ -29,6 +29,9 @@ struct ControlDescription {
   QRect twips;
   // A label's or a button's text, with no access key.
   const char* caption = "";
+  // What a screen reader calls a button whose caption does not tell it apart from another's,
+  // beginning with the caption a user sees; empty where the caption alone names it.
+  const char* accessibleName = "";
   // What a screen reader says a button does.
   const char* description = "";
   // A box: which of the boxes it is. A label: the box it names for screen readers.
@@ -52,20 +55,24 @@ inline constexpr std::array kForm1Controls{
                        .kind = ControlKind::Box,
                        .twips = {360, 2040, 1575, 495},
                        .box = Box::Text3},
-    ControlDescription{.name = "Command1",
-                       .kind = ControlKind::Button,
-                       .twips = {2160, 600, 1095, 495},
-                       .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
-                       .description = QT_TRANSLATE_NOOP("degrees::Form1",
-                                                        "Converts the Celsius value to Fahrenheit"),
-                       .procedure = &ConvertToFahrenheit},
-    ControlDescription{.name = "Command2",
-                       .kind = ControlKind::Button,
-                       .twips = {2160, 2040, 1095, 495},
-                       .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
-                       .description = QT_TRANSLATE_NOOP("degrees::Form1",
-                                                        "Converts the Fahrenheit value to Celsius"),
-                       .procedure = &ConvertToCelsius},
+    ControlDescription{
+        .name = "Command1",
+        .kind = ControlKind::Button,
+        .twips = {2160, 600, 1095, 495},
+        .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
+        .accessibleName = QT_TRANSLATE_NOOP("degrees::Form1", "Convert Celsius to Fahrenheit"),
+        .description =
+            QT_TRANSLATE_NOOP("degrees::Form1", "Converts the Celsius value to Fahrenheit"),
+        .procedure = &ConvertToFahrenheit},
+    ControlDescription{
+        .name = "Command2",
+        .kind = ControlKind::Button,
+        .twips = {2160, 2040, 1095, 495},
+        .caption = QT_TRANSLATE_NOOP("degrees::Form1", "Convert"),
+        .accessibleName = QT_TRANSLATE_NOOP("degrees::Form1", "Convert Fahrenheit to Celsius"),
+        .description =
+            QT_TRANSLATE_NOOP("degrees::Form1", "Converts the Fahrenheit value to Celsius"),
+        .procedure = &ConvertToCelsius},
     ControlDescription{.name = "Label1",
                        .kind = ControlKind::Label,
                        .twips = {480, 240, 1455, 255},

@@ -64,9 +64,8 @@ MessageDialog::MessageDialog(QWidget* parent)
   connect(&frameTimeout_, &QTimer::timeout, this, &MessageDialog::FinishClosing);
 }
 
-bool MessageDialog::IsKeptForTheWindowsLife() { return OnWayland(); }
-
 void MessageDialog::Run(const QString& prompt, const QString& title) {
+  running_ = true;
   setWindowTitle(title);
   setText(prompt);
   // A kept dialog given the same text again would show it as it was left, selection and all.
@@ -86,6 +85,7 @@ void MessageDialog::Run(const QString& prompt, const QString& title) {
   if (isVisible()) {
     hide();
   }
+  running_ = false;
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {

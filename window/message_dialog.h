@@ -22,21 +22,19 @@ namespace degrees {
 // platform window while Qt may still count the dialog as its focus window.
 //
 // On Wayland with a Qt older than 6.4.3 it hides only once the compositor has taken its last
-// frame (wayland_frames.h tells why). On Wayland it is not destroyed after it has gone: a dialog
-// destroyed then can still be reached by the compositor's late events (seen with Qt 6.4.2), so
-// there the window makes one dialog and keeps it. Elsewhere each message has a dialog of its own,
-// placed afresh over the window.
+// frame (wayland_frames.h tells why). Which dialog serves which message is for MessageDialogs.
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 
  public:
   explicit MessageDialog(QWidget* parent);
 
-  // Whether one dialog is to serve every message of the window's life.
-  [[nodiscard]] static bool IsKeptForTheWindowsLife();
-
   // Shows `prompt` under `title` and returns once the user has closed the dialog and it has gone.
+  // Not to be called while it runs.
   void Run(const QString& prompt, const QString& title);
+  // Whether Run has not returned yet: the dialog is up, closing, or gone with its exec() still to
+  // return.
+  [[nodiscard]] bool IsRunning() const { return running_; }
 
  signals:
   void Gone();
@@ -61,6 +59,7 @@ class MessageDialog final : public QMessageBox {
   // workspace) gets none, and must go all the same.
   QTimer frameTimeout_;
   bool closing_ = false;
+  bool running_ = false;
 };
 
 }  // namespace degrees

@@ -38,9 +38,9 @@ class HideAtTheUpdateRequest final : public QObject {
   QEventLoop& wait_;
 };
 
-}  // namespace
-
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
 
 bool FramesRaceWindowsGoingAway() {
   return OnWayland() && QLibraryInfo::version() < QVersionNumber(6, 4, 3);

@@ -15,9 +15,6 @@ namespace degrees {
 // workspace) must go all the same.
 inline constexpr int kLongestFrameWaitMilliseconds = 200;
 
-// Whether the program runs as a Wayland client.
-[[nodiscard]] bool OnWayland();
-
 // Whether it runs as a Wayland client of a Qt older than 6.4.3, whose races a window going away
 // must keep clear of; newer ones need no wait.
 [[nodiscard]] bool FramesRaceWindowsGoingAway();

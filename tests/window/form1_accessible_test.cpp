@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QtGlobal>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "dialog_watcher.h"
@@ -25,8 +27,17 @@ struct Announced {
 };
 
 std::vector<Announced> announced;
+// What screen readers were asked to say, and how: politely or not.
+std::vector<std::pair<QString, bool>> spoken;
 
 void RecordCreation(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (const auto* announcement = dynamic_cast<QAccessibleAnnouncementEvent*>(event)) {
+    spoken.emplace_back(announcement->message(),
+                        announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite);
+    return;
+  }
+#endif
   QAccessibleInterface* created = event->accessibleInterface();
   if (event->type() != QAccessible::ObjectCreated || created == nullptr) {
     return;
@@ -117,6 +128,7 @@ class Form1AccessibleTest : public WatchedDialogsTest {
     QVERIFY2(TurnOnScreenReader(), "the accessibility bus did not turn Qt's bridge on");
     const int controls = QAccessible::queryAccessibleInterface(&form)->childCount();
     announced.clear();
+    spoken.clear();
     QAccessible::installUpdateHandler(&RecordCreation);
 
     QVERIFY(ConvertByClicks(form, Watcher(), 3));
@@ -134,6 +146,17 @@ class Form1AccessibleTest : public WatchedDialogsTest {
       QCOMPARE(code.name, QString::fromUtf8("۱"));
       QCOMPARE(code.index, controls + line);
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Each said once, politely, as it appears.
+    QCOMPARE(spoken.size(), std::size_t{3});
+    for (const auto& [message, polite] : spoken) {
+      QCOMPARE(message, QString::fromUtf8("۱"));
+      QVERIFY(polite);
+    }
+#else
+    // Qt has no announcements to make.
+    QVERIFY(spoken.empty());
+#endif
   }
 
   // A code's interface goes with its window: nothing is left for a screen reader to reach.

@@ -1,14 +1,15 @@
 // The real window for a screen reader to walk, driven by the keyboard from inside: started with a
-// locale name, it shows Form1 in that locale and says "shown" on its standard output. Each line
-// "print" on its standard input types 100 into the Celsius box, tabs on to its Convert button and
-// presses Enter three times, closing each dialog with OK, then says "printed" and the number of
-// dialogs; what went wrong, if anything, goes to its standard error. It ends when its standard
-// input does.
+// locale name, it shows Form1 in that locale and says "shown" and the version of the Qt it runs
+// on, such as "shown 6.8.2", on its standard output. Each line "print" on its standard input
+// types 100 into the Celsius box, tabs on to its Convert button and presses Enter three times,
+// closing each dialog with OK, then says "printed" and the number of dialogs; what went wrong, if
+// anything, goes to its standard error. It ends when its standard input does.
 
 #include <QApplication>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QtGlobal>
 #include <cstddef>
 #include <iostream>
 #include <string>
@@ -70,7 +71,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "form1_atspi_subject: the window did not get the keyboard\n";
     return 1;
   }
-  std::cout << "shown" << std::endl;
+  std::cout << "shown " << qVersion() << std::endl;
 
   QSocketNotifier input(0, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, &form, [&] {

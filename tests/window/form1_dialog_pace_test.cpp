@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "shown_dialogs.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -34,6 +35,7 @@ class Form1DialogPaceTest : public QObject {
     QVERIFY(ShowActive(form));
     form.SetBoxText(Box::Text1, "100");
     auto* command1 = Find<QPushButton>(form, "Command1");
+    const ShownDialogs shown;
 
     // Closes each dialog once: by a key as soon as it has the keyboard, or after a fifth of a
     // second if the compositor has not given it the keyboard by then (sway 1.12 sometimes gives
@@ -70,10 +72,13 @@ class Form1DialogPaceTest : public QObject {
       ++opened;
       QTest::keyClick(command1, Qt::Key_Return);
       QCOMPARE(closed, opened);
+      // A code printed without its dialog shows here first.
+      QCOMPARE(form.Codes().Count(), shown.Count());
       QCOMPARE(form.TextPosition(), QPoint(0, opened * lineTwips));
       QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
-    std::cout << "pace: " << opened << " dialogs, " << closedWithoutTheKeyboard
+    std::cout << "pace: " << opened << " presses, " << shown.Count() << " dialogs shown, "
+              << form.Codes().Count() << " codes printed, " << closedWithoutTheKeyboard
               << " closed without having had the keyboard" << std::endl;
   }
 };

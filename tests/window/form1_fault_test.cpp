@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "dialog_watcher.h"
+#include "shown_dialogs.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -57,6 +58,38 @@ class Form1FaultTest : public QObject {
 
     QCOMPARE(watcher.Take().size(), 1);
     QCOMPARE(form.TextPosition(), QPoint(0, form.fontMetrics().height() * 15));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // A key queued behind the one that closes a dialog is handled once the dialog has gone but
+  // before its exec() has returned, as keys typed fast or sent by a virtual keyboard are on
+  // Wayland. The Convert it presses shows a dialog of its own, and each dialog prints one code.
+  void convert_pressed_while_the_last_dialog_closes_shows_its_own_dialog() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    form.SetBoxText(Box::Text1, "100");
+    auto* command1 = Find<QPushButton>(form, "Command1");
+    const ShownDialogs shown;
+    DialogWatcher watcher;
+    bool firstWentBeforeThePress = false;
+    int dialogsSeen = 0;
+    watcher.SetInside([&](QMessageBox& dialog) {
+      // The second dialog the watcher closes as it closes any.
+      if (++dialogsSeen > 1) {
+        return;
+      }
+      QWidget* ok = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+      QTest::keyClick(ok, Qt::Key_Return);
+      firstWentBeforeThePress = QTest::qWaitFor([&dialog] { return !dialog.isVisible(); });
+      QTest::keyClick(command1, Qt::Key_Return);
+    });
+
+    QTest::keyClick(command1, Qt::Key_Return);
+
+    QVERIFY(firstWentBeforeThePress);
+    QCOMPARE(watcher.Take().size(), 2);
+    QCOMPARE(shown.Count(), 2);
+    QCOMPARE(form.Codes().Count(), 2);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 };

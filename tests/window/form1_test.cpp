@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -477,6 +478,53 @@ class Form1Test : public WatchedDialogsTest {
     QCOMPARE(BoxTexts(form), FilledTexts());
   }
 
+  void context_menu_key_opens_the_boxs_menu_at_its_caret_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    for (const ControlDescription& row : kForm1Controls) {
+      if (row.kind == ControlKind::Box) {
+        QTest::newRow(QStringLiteral("shift_f10_in_%1").arg(row.name).toLatin1().constData())
+            << row.name << shift << true;
+      }
+    }
+    QTest::newRow("f10_alone_opens_nothing") << "Text1" << Qt::KeyboardModifiers() << false;
+    QTest::newRow("ctrl_shift_f10_opens_nothing")
+        << "Text1" << (shift | Qt::ControlModifier) << false;
+  }
+
+  // Shift+F10, the context-menu key of GNOME and Windows, comes through the window as the window
+  // system delivers it to the box that has the keyboard, and opens the box's own menu at the
+  // caret, after what was typed. (The Menu key's menu is the platform's to open: Qt's X11 and
+  // Wayland plugins turn the key into a context-menu event that no test key reaches.)
+  void context_menu_key_opens_the_boxs_menu_at_its_caret() {
+    QFETCH(QString, box);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    auto* control = Find<QLineEdit>(form, box);
+    control->setFocus();
+    QTest::keyClicks(control, QStringLiteral("37.5"));
+    const QPoint caret =
+        control->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, modifiers);
+
+    // A menu pops up as the key is handled.
+    QWidget* menu = QApplication::activePopupWidget();
+    QCOMPARE(menu != nullptr, opens);
+    if (menu != nullptr) {
+      QVERIFY(qobject_cast<QMenu*>(menu) != nullptr);
+      QCOMPARE(menu->parentWidget(), control);
+      QCOMPARE(menu->geometry().topLeft(), caret);
+      menu->close();
+    }
+    QCOMPARE(control->text(), QStringLiteral("37.5"));
+  }
+
   void button_is_clicked_by_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<Action>("action");
@@ -837,6 +885,25 @@ class Form1Test : public WatchedDialogsTest {
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->text(QAccessible::Description), description);
+  }
+
+  // A screen reader tells every control that takes the keyboard from every other by its name
+  // alone, and a button's name begins with the caption a user sees, so that a user who says what
+  // they see (voice control) reaches it.
+  void controls_that_take_the_keyboard_have_names_of_their_own() {
+    Form1 form(QLocale::c());
+    QStringList names;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->focusPolicy() == Qt::NoFocus) {
+        continue;
+      }
+      const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+      QVERIFY2(!names.contains(name), qPrintable(name));
+      names.append(name);
+      if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QVERIFY2(name.startsWith(button->text()), qPrintable(name));
+      }
+    }
   }
 };
 

@@ -64,8 +64,8 @@ class DialogReport final {
 
 // The program's side: the application as the program makes it, in this process's session, and
 // its error dialog, reported as key=value lines.
-int ReportTheDialog(const char* programName) {
-  const auto application = StartApplication(programName);
+int ReportTheDialog() {
+  const auto application = StartApplication();
   Form1 form;
   if (!ShowActive(form)) {
     return 2;
@@ -158,7 +158,7 @@ class Form1TranslationTest : public QObject {
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && argv[1] == degrees::test::kReportArgument) {
-    return degrees::test::ReportTheDialog(argv[0]);
+    return degrees::test::ReportTheDialog();
   }
   const QCoreApplication application(argc, argv);
   degrees::test::Form1TranslationTest test;
