@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "window/compositor_title_bars.h"
+#include "window/resting_caret.h"
+
 namespace degrees {
 namespace {
 
@@ -107,8 +110,10 @@ std::unique_ptr<QApplication> StartApplication(std::string_view programName) {
   static int argumentCount = 1;
   static std::array<char*, 2> arguments{name.data(), nullptr};
   qtHandler = qInstallMessageHandler(WatchPlatformStart);
+  LeaveTitleBarsToTheCompositor();
   auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
   PlatformStarted();
+  new RestingCaret(*application, kCaretBlinkTimeout, application.get());
   LoadQtsTranslations(*application);
   // Lets desktops and Wayland match the window to its desktop entry and icon.
   QApplication::setDesktopFileName(QStringLiteral(DEGREES_APP_ID));

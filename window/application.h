@@ -14,7 +14,10 @@ namespace degrees {
 // - where no display can be opened, ending the program with status 1 and two lines that name
 //   what is missing, instead of Qt's abort, core dump and advice to reinstall;
 // - with Qt's own translations for the user's locale, where Qt has them installed, so that Qt's
-//   texts are in the user's language and the layout direction is the language's.
+//   texts are in the user's language and the layout direction is the language's;
+// - with a caret that stops blinking when nobody types (resting_caret.h), and on Qt 6.4's
+//   Wayland without an OpenGL stack where the compositor draws the title bars
+//   (compositor_title_bars.h).
 // `programName` is argv[0], or empty.
 [[nodiscard]] std::unique_ptr<QApplication> StartApplication(std::string_view programName);
 
