@@ -111,11 +111,11 @@ bool ShowsTheCaret(QLineEdit& box) {
 }
 
 // The timers that run on behalf of the window and its controls, the caret's blinking among them.
-qsizetype RunningTimers(const QWidget& window) {
+qsizetype RunningTimers(QWidget& window) {
   const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   qsizetype count = 0;
   QObjectList objects = window.findChildren<QObject*>();
-  objects.append(const_cast<QWidget*>(&window));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  objects.append(&window);
   for (QObject* object : objects) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     count += dispatcher->timersForObject(object).size();
