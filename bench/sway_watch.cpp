@@ -1,10 +1,12 @@
 // Starts a program as a Wayland client of the sway in SWAYSOCK and times it by sway's own events,
 // not by polling: a subscription to sway's window events, as `swaymsg -t subscribe '["window"]'`
 // makes, stands before the program starts, and the first frame is sway's "new" window event for
-// a container of the program's process.
+// a container of the program's process. A second later it reads the program's memory; with
+// --idle it then leaves the window alone, and counts how often the program wakes up over COUNT
+// seconds once SETTLE seconds have passed since the first frame.
 //
-// Usage: sway_watch -- PROGRAM [ARGS...]
-// Prints key=value lines: wayland_first_frame_ms.
+// Usage: sway_watch [--idle SETTLE,COUNT] -- PROGRAM [ARGS...]
+// Prints key=value lines: wayland_first_frame_ms, memory in KiB, wayland_idle_wakeups_per_s.
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -24,7 +26,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "process_figures.h"
 
 namespace {
 
@@ -121,12 +126,31 @@ class WindowEvents {
   std::string buffered_;
 };
 
+// Wakeups a second of `pid` over `countSeconds`, from `settleSeconds` after `shown`.
+double IdleWakeupsPerSecond(pid_t pid, Clock::time_point shown, int settleSeconds,
+                            int countSeconds) {
+  std::this_thread::sleep_until(shown + std::chrono::seconds(settleSeconds));
+  const long before = VoluntaryContextSwitches(pid);
+  const Clock::time_point from = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(countSeconds));
+  const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+  return static_cast<double>(VoluntaryContextSwitches(pid) - before) / seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> program(argv + 1, argv + argc);
+  std::vector<char*> arguments(argv + 1, argv + argc);
+  std::optional<std::pair<int, int>> idleSeconds;
+  if (arguments.size() > 2 && std::string(arguments.front()) == "--idle") {
+    const std::string value = arguments[1];
+    const std::size_t comma = value.find(',');
+    idleSeconds = {std::stoi(value.substr(0, comma)), std::stoi(value.substr(comma + 1))};
+    arguments.erase(arguments.begin(), arguments.begin() + 2);
+  }
+  std::vector<char*> program = arguments;
   if (program.size() < 2 || std::string(program.front()) != "--") {
-    std::cerr << "usage: sway_watch -- PROGRAM [ARGS...]\n";
+    std::cerr << "usage: sway_watch [--idle SETTLE,COUNT] -- PROGRAM [ARGS...]\n";
     return 2;
   }
   program.erase(program.begin());
@@ -145,22 +169,32 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   const std::string ownPid = "\"pid\": " + std::to_string(pid) + ",";
-  std::optional<double> firstFrameMs;
+  std::optional<Clock::time_point> shown;
   const Clock::time_point deadline = start + std::chrono::milliseconds(kTimeoutMs);
   for (std::optional<std::string> line = events.Next(deadline); line;
        line = events.Next(deadline)) {
     if (line->find(R"("change": "new")") != std::string::npos &&
         line->find(ownPid) != std::string::npos) {
-      firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      shown = Clock::now();
       break;
+    }
+  }
+  if (shown) {
+    std::cout << "wayland_first_frame_ms="
+              << std::chrono::duration<double, std::milli>(*shown - start).count() << '\n';
+    std::this_thread::sleep_until(*shown + std::chrono::seconds(1));
+    PrintMemory(pid, "wayland_startup");
+    if (idleSeconds) {
+      std::cout << "wayland_idle_wakeups_per_s="
+                << IdleWakeupsPerSecond(pid, *shown, idleSeconds->first, idleSeconds->second)
+                << '\n';
     }
   }
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  if (!firstFrameMs) {
+  if (!shown) {
     std::cerr << "sway_watch: the program's window did not appear\n";
     return 1;
   }
-  std::cout << "wayland_first_frame_ms=" << *firstFrameMs << '\n';
   return 0;
 }

@@ -2,10 +2,13 @@
 // polling: the root window's substructure events are selected before the program starts, the
 // program's windows are told apart from any other client's by their process id (X-Resource),
 // and first paint is the first Damage on its top-level window. Optionally types into the window
-// and clicks a point with XTEST, and times each message dialog from the click to its map.
+// and clicks a point with XTEST, and times each message dialog from the click to its map. Or,
+// with --idle, gives the window the keyboard and leaves it alone, and counts how often the
+// program wakes up over COUNT seconds once SETTLE seconds have passed since it was viewable.
 //
-// Usage: x_watch [--type TEXT] [--click X,Y] [--dialogs N] -- PROGRAM [ARGS...]
-// Prints key=value lines: viewable_ms, first_paint_ms, memory in KiB, dialog_<i>_ms.
+// Usage: x_watch [--type TEXT] [--click X,Y] [--dialogs N] [--idle SETTLE,COUNT] -- PROGRAM...
+// Prints key=value lines: viewable_ms, first_paint_ms, memory in KiB, dialog_<i>_ms,
+// idle_wakeups_per_s.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,13 +25,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "process_figures.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ struct Options {
   std::string text;
   std::optional<std::pair<int, int>> click;
   int dialogs = 0;
+  std::optional<std::pair<int, int>> idleSeconds;
   std::vector<char*> program;
 };
 
@@ -94,16 +99,17 @@ class Watcher {
     std::cout << "viewable_ms=" << viewableMs_ << "\nfirst_paint_ms=" << firstPaintMs_ << '\n';
   }
 
-  void PrintMemory(const std::string& when) const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      for (const char* key : {"VmRSS", "VmHWM", "RssAnon"}) {
-        if (line.rfind(std::string(key) + ":", 0) == 0) {
-          std::cout << when << '_' << key << "_kib=" << std::stol(line.substr(line.find(':') + 1))
-                    << '\n';
-        }
-      }
-    }
+  void PrintMemory(const std::string& when) const { ::PrintMemory(pid_, when); }
+
+  // Wakeups a second over `countSeconds`, from `settleSeconds` after the window was viewable.
+  double IdleWakeupsPerSecond(int settleSeconds, int countSeconds) {
+    const Clock::time_point settled = viewableAt_ + std::chrono::seconds(settleSeconds);
+    WaitUntil([&] { return Clock::now() >= settled; });
+    const long before = VoluntaryContextSwitches(pid_);
+    const Clock::time_point from = Clock::now();
+    Idle(countSeconds * 1000);
+    const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    return static_cast<double>(VoluntaryContextSwitches(pid_) - before) / seconds;
   }
 
   // Keeps handling events for a while, so that the program settles.
@@ -246,6 +252,7 @@ class Watcher {
       const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
       if (mainWindow_ == 0 && IsProgramWindow(mapped->window)) {
         mainWindow_ = mapped->window;
+        viewableAt_ = Clock::now();
         viewableMs_ = MillisecondsSince(start_);
       } else if (mapped->window != mainWindow_ && IsProgramWindow(mapped->window)) {
         dialogWindow_ = mapped->window;
@@ -281,6 +288,7 @@ class Watcher {
   xcb_window_t mainWindow_ = 0;
   xcb_window_t dialogWindow_ = 0;
   Clock::time_point dialogMapped_;
+  Clock::time_point viewableAt_;
   double viewableMs_ = -1;
   double firstPaintMs_ = -1;
 };
@@ -304,12 +312,16 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
       options.text = value;
     } else if (argument == "--dialogs") {
       options.dialogs = std::stoi(value);
+    } else if (argument == "--idle") {
+      const std::size_t comma = value.find(',');
+      options.idleSeconds = {std::stoi(value.substr(0, comma)), std::stoi(value.substr(comma + 1))};
     } else if (argument == "--click") {
       const std::size_t comma = value.find(',');
       options.click = {std::stoi(value.substr(0, comma)), std::stoi(value.substr(comma + 1))};
     }
   }
-  std::cerr << "usage: x_watch [--type TEXT] [--click X,Y] [--dialogs N] -- PROGRAM [ARGS...]\n";
+  std::cerr << "usage: x_watch [--type TEXT] [--click X,Y] [--dialogs N] [--idle SETTLE,COUNT] -- "
+               "PROGRAM [ARGS...]\n";
   return std::nullopt;
 }
 
@@ -340,6 +352,13 @@ int main(int argc, char** argv) {
   watcher.PrintMemory("startup");
 
   int exitCode = 0;
+  if (options->idleSeconds) {
+    watcher.Focus();
+    std::cout << "idle_wakeups_per_s="
+              << watcher.IdleWakeupsPerSecond(options->idleSeconds->first,
+                                              options->idleSeconds->second)
+              << '\n';
+  }
   if (options->dialogs > 0 && options->click) {
     watcher.Focus();
     watcher.Idle(200);

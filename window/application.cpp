@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "window/compositor_title_bars.h"
+#include "window/resting_caret.h"
+
 namespace degrees {
 namespace {
 
@@ -109,8 +112,10 @@ std::unique_ptr<QApplication> StartApplication() {
   static int argumentCount = 1;
   static std::array<char*, 2> arguments{name.data(), nullptr};
   qtHandler = qInstallMessageHandler(WatchPlatformStart);
+  LeaveTitleBarsToTheCompositor();
   auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
   PlatformStarted();
+  new RestingCaret(*application, kCaretBlinkTimeout, application.get());
   LoadQtsTranslations(*application);
   // Lets desktops match the window to its desktop entry and icon: the application name is the X11
   // window class, the desktop file name the Wayland app id. Both are read as the first window is

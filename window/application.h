@@ -15,7 +15,10 @@ namespace degrees {
 // - with Qt's own translations for the user's locale, where Qt has them installed, so that Qt's
 //   texts are in the user's language and the layout direction is the language's;
 // - named by its application id, whatever name it was started by: the desktop entry, the icon,
-//   the X11 window class and the Wayland app id all say the same.
+//   the X11 window class and the Wayland app id all say the same;
+// - with a caret that stops blinking when nobody types (resting_caret.h), and on Qt 6.4's
+//   Wayland without an OpenGL stack where the compositor draws the title bars
+//   (compositor_title_bars.h).
 [[nodiscard]] std::unique_ptr<QApplication> StartApplication();
 
 }  // namespace degrees

@@ -1,9 +1,6 @@
 #include "window/form1.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +22,7 @@
 #include "window/twips.h"
 #include "window/wayland_frames.h"
 #include "window/whole_text_box.h"
+#include "window/window_icon.h"
 
 namespace degrees {
 namespace {
@@ -83,17 +81,6 @@ std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window) {
   return controls;
 }
 
-// The thermometer, from every size of the PNG icon built into the program; the desktop entry
-// names the same icon in the theme.
-QIcon ProgramIcon() {
-  QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    icon.addFile(files.next());
-  }
-  return icon;
-}
-
 }  // namespace
 
 Form1::Form1(const QLocale& locale, QWidget* parent)
@@ -110,7 +97,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     CloseIfDestroyedByOthers();
   });
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
-  setWindowIcon(ProgramIcon());
+  SetIconAfterTheFirstFrame(*this);
   // Smaller, it would cut the controls; larger, they keep their places.
   setMinimumSize(twips_.ToPixels(kForm1ClientTwips));
   resize(minimumSize());

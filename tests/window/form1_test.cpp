@@ -183,9 +183,12 @@ class Form1Test : public WatchedDialogsTest {
     }
   }
 
+  // The window takes its icon once its first frame is out.
   void window_icon_is_the_installed_icon() {
     QFETCH(int, size);
     Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    QVERIFY(QTest::qWaitFor([&] { return !form.windowIcon().availableSizes().isEmpty(); }));
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(size, size)));
     const QImage shown = form.windowIcon().pixmap(size).toImage();
     const QImage installed(
