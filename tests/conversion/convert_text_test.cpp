@@ -50,7 +50,7 @@ struct AnswerRow {
   // fits in the digits shown and is not the answer written.
   const char* exact = nullptr;
   // For a row whose point is a tie one past the last digit shown: where the rule's result lies.
-  std::optional<TiePlace> tie{};
+  std::optional<TiePlace> tie = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const AnswerRow& row) { return out << row.name; }

@@ -33,7 +33,7 @@ struct FormatRow {
   double value;
   std::string text;  // written as the C locale writes numbers
   // For a row whose point is a tie one past the last digit shown: where its value lies.
-  std::optional<TiePlace> tie{};
+  std::optional<TiePlace> tie = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const FormatRow& row) { return out << row.name; }

@@ -31,6 +31,9 @@ std::vector<Announced> announced;
 std::vector<std::pair<QString, bool>> spoken;
 
 void RecordCreation(QAccessibleEvent* event) {
+  if (event == nullptr) {
+    return;
+  }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   if (const auto* announcement = dynamic_cast<QAccessibleAnnouncementEvent*>(event)) {
     spoken.emplace_back(announcement->message(),

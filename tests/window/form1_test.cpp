@@ -1,11 +1,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,6 +159,42 @@ Q_DECLARE_METATYPE(degrees::test::Action)
 namespace degrees::test {
 
 // Every dialog a test opens must be one it asked for and looked at.
+// The context-menu requests a control gets while this lives, each taken here so that no menu
+// opens.
+class ContextMenuRequests final : public QObject {
+ public:
+  struct Request {
+    QContextMenuEvent::Reason reason;
+    QPoint place;
+    QPoint globalPlace;
+  };
+
+  explicit ContextMenuRequests(QWidget& control) : control_(control) {
+    control_.installEventFilter(this);
+  }
+  ContextMenuRequests(const ContextMenuRequests&) = delete;
+  ContextMenuRequests(ContextMenuRequests&&) = delete;
+  ContextMenuRequests& operator=(const ContextMenuRequests&) = delete;
+  ContextMenuRequests& operator=(ContextMenuRequests&&) = delete;
+  ~ContextMenuRequests() override { control_.removeEventFilter(this); }
+
+  [[nodiscard]] const QList<Request>& Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* request = dynamic_cast<QContextMenuEvent*>(event);
+    if (request == nullptr) {
+      return QObject::eventFilter(watched, event);
+    }
+    seen_.append({request->reason(), request->pos(), request->globalPos()});
+    return true;
+  }
+
+ private:
+  QWidget& control_;
+  QList<Request> seen_;
+};
+
 class Form1Test : public WatchedDialogsTest {
   Q_OBJECT
 
@@ -499,9 +535,11 @@ class Form1Test : public WatchedDialogsTest {
   }
 
   // Shift+F10, the context-menu key of GNOME and Windows, comes through the window as the window
-  // system delivers it to the box that has the keyboard, and opens the box's own menu at the
-  // caret, after what was typed. (The Menu key's menu is the platform's to open: Qt's X11 and
-  // Wayland plugins turn the key into a context-menu event that no test key reaches.)
+  // system delivers it to the box that has the keyboard, and asks the box for its menu at the
+  // caret, after what was typed, as the Menu key does. The box opens the menu it opens for any
+  // such request; the request is caught here, since a Wayland compositor lets a menu pop up only
+  // after input it delivered itself, which a test's keys are not. (tests/program/context-menu-keys
+  // opens the real menu by both keys through the X server.)
   void context_menu_key_opens_the_boxs_menu_at_its_caret() {
     QFETCH(QString, box);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -511,20 +549,18 @@ class Form1Test : public WatchedDialogsTest {
     auto* control = Find<QLineEdit>(form, box);
     control->setFocus();
     QTest::keyClicks(control, QStringLiteral("37.5"));
-    const QPoint caret =
-        control->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    const QPoint caret = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    const ContextMenuRequests requests(*control);
 
     QTest::keyClick(form.windowHandle(), Qt::Key_F10, modifiers);
 
-    // A menu pops up as the key is handled.
-    QWidget* menu = QApplication::activePopupWidget();
-    QCOMPARE(menu != nullptr, opens);
-    if (menu != nullptr) {
-      QVERIFY(qobject_cast<QMenu*>(menu) != nullptr);
-      QCOMPARE(menu->parentWidget(), control);
-      QCOMPARE(menu->geometry().topLeft(), caret);
-      menu->close();
+    QCOMPARE(requests.Seen().size(), opens ? 1 : 0);
+    if (opens) {
+      QCOMPARE(requests.Seen().front().reason, QContextMenuEvent::Keyboard);
+      QCOMPARE(requests.Seen().front().place, caret);
+      QCOMPARE(requests.Seen().front().globalPlace, control->mapToGlobal(caret));
     }
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(control->text(), QStringLiteral("37.5"));
   }
 
