@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLatin1String>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
@@ -104,7 +106,15 @@ void LoadQtsTranslations(QApplication& application) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication() {
+void ApplicationEnd::operator()(QApplication* application) const {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // Still reachable as qApp, for whatever runs at the process's exit.
+    return;
+  }
+  delete application;
+}
+
+Application StartApplication() {
   // QApplication keeps a reference to its argument count and list for its whole life. Qt's X11
   // plugin names a window's WM_CLASS instance after the program name in the list, not argv[0],
   // which a symlink or a launcher can change, and its class after the application name.
@@ -113,7 +123,7 @@ std::unique_ptr<QApplication> StartApplication() {
   static std::array<char*, 2> arguments{name.data(), nullptr};
   qtHandler = qInstallMessageHandler(WatchPlatformStart);
   LeaveTitleBarsToTheCompositor();
-  auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+  Application application(new QApplication(argumentCount, arguments.data()));
   PlatformStarted();
   new RestingCaret(*application, kCaretBlinkTimeout, application.get());
   LoadQtsTranslations(*application);

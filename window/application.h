@@ -5,6 +5,19 @@
 
 namespace degrees {
 
+// Ends the program's QApplication as the program ends. Qt's Wayland plugin (6.4 to 6.11 at
+// least) can deadlock as it closes its connection: its event thread may quit holding a read that
+// the main thread prepared for it, and its frame thread then waits in wl_display_read_events for
+// that read for ever, while the closing connection waits for the frame thread. The window has
+// gone, yet the process stays: three to five times in a hundred closes on a busy machine. On
+// Wayland the application is therefore left to the end of the process, which takes the
+// connection and its threads with it; elsewhere it is destroyed as usual. This can go once the
+// oldest Qt the program supports stops its event thread without leaving such a read.
+struct ApplicationEnd {
+  void operator()(QApplication* application) const;
+};
+using Application = std::unique_ptr<QApplication, ApplicationEnd>;
+
 // The program's QApplication, made as a desktop program needs it:
 // - with no command line: the program takes none, and Qt's own options (-platform, -stylesheet,
 //   -geometry, -qwindowtitle, ...) would pick a platform, read a file or change the window. Qt's
@@ -19,6 +32,6 @@ namespace degrees {
 // - with a caret that stops blinking when nobody types (resting_caret.h), and on Qt 6.4's
 //   Wayland without an OpenGL stack where the compositor draws the title bars
 //   (compositor_title_bars.h).
-[[nodiscard]] std::unique_ptr<QApplication> StartApplication();
+[[nodiscard]] Application StartApplication();
 
 }  // namespace degrees
