@@ -1,5 +1,5 @@
-// The floor for start-up and memory: a bare Qt 6 Widgets window with the same seven controls at
-// the same places, and nothing else: no logic, no locale, no icon.
+// The floor for start-up and memory: a bare Qt 6 Widgets window with the controls of
+// kForm1Controls at their places, and nothing else: no logic, no locale, no icon.
 
 #include <QApplication>
 #include <QLabel>
@@ -7,18 +7,30 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "window/form1_description.h"
+#include "window/twips.h"
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare window"));
-  window.resize(251, 268);
-  (new QLineEdit(&window))->setGeometry(24, 40, 105, 33);
-  (new QLineEdit(&window))->setGeometry(24, 136, 105, 33);
-  (new QPushButton(QStringLiteral("Convert"), &window))->setGeometry(144, 40, 73, 33);
-  (new QPushButton(QStringLiteral("Convert"), &window))->setGeometry(144, 136, 73, 33);
-  (new QLabel(QStringLiteral("Celsius"), &window))->setGeometry(32, 16, 97, 17);
-  (new QLabel(QStringLiteral("Fahrenheit"), &window))->setGeometry(32, 112, 97, 17);
-  (new QPushButton(QStringLiteral("Clear"), &window))->setGeometry(24, 208, 185, 33);
+  const degrees::TwipsMapping mapping(window.font());
+  window.resize(mapping.ToPixels(degrees::kForm1ClientTwips));
+  for (const degrees::ControlDescription& row : degrees::kForm1Controls) {
+    QWidget* control = nullptr;
+    switch (row.kind) {
+      case degrees::ControlKind::Box:
+        control = new QLineEdit(&window);
+        break;
+      case degrees::ControlKind::Label:
+        control = new QLabel(QString::fromUtf8(row.caption), &window);
+        break;
+      case degrees::ControlKind::Button:
+        control = new QPushButton(QString::fromUtf8(row.caption), &window);
+        break;
+    }
+    control->setGeometry(mapping.ToPixels(row.twips));
+  }
   window.show();
   return QApplication::exec();
 }

@@ -22,11 +22,9 @@ class QResizeEvent;
 
 namespace degrees {
 
-// The program's one window, built from the controls described in kForm1Controls: two entry boxes
-// with their labels, a Convert button beside each and a Clear button, at fixed places in twips,
-// which grow with a large desktop font. Its buttons run the command procedures, which reach the
-// window back through WindowServices. Printed codes stand down the margin, the left one or the
-// right one in a right-to-left session, survive repaints and are read by screen readers.
+// The program's one window, built from kForm1Controls at places in twips that grow with a large
+// desktop font. Its buttons run the command procedures, which reach it back through
+// WindowServices; its printed codes stand down the margin its text starts from.
 class Form1 final : public QWidget, public WindowServices, public CodePrintingWindow {
   Q_OBJECT
 

@@ -1,0 +1,163 @@
+// The texts written by hand that describe the window: the README, the man page, the metainfo,
+// the package's description and the table's own descriptions. Each must count the controls as
+// kForm1Controls has them and name every box, so that a control added to the table fails here,
+// naming the file, until its texts say so too.
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QTest>
+#include <algorithm>
+
+#include "window/form1_description.h"
+
+namespace degrees::test {
+namespace {
+
+// `text` with every run of blanks and line ends as one space, as a reader takes it.
+QString Flattened(const QString& text) { return text.simplified(); }
+
+QString SourceText(const QString& path) {
+  QFile file(QStringLiteral(DEGREES_SOURCE_DIR "/") + path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  return Flattened(QString::fromUtf8(file.readAll()));
+}
+
+// The files that describe the window to its users, by their paths in the source tree.
+const QStringList kDescribingFiles{
+    QStringLiteral("README.md"), QStringLiteral("data/degrees.1.in"),
+    QStringLiteral("data/io.github.degreesapp.Degrees.metainfo.xml.in"),
+    // The package's description.
+    QStringLiteral("cmake/Package.cmake")};
+
+// How many controls of the table `noun` ("boxes", "buttons", "labels", "controls") and an
+// optional caption before it ("Convert buttons") take in.
+qsizetype CountOf(const QString& noun, const QString& caption) {
+  return std::count_if(
+      kForm1Controls.begin(), kForm1Controls.end(), [&](const ControlDescription& row) {
+        const bool kindMatches = noun == u"controls" ||
+                                 (noun == u"boxes" && row.kind == ControlKind::Box) ||
+                                 (noun == u"buttons" && row.kind == ControlKind::Button) ||
+                                 (noun == u"labels" && row.kind == ControlKind::Label);
+        return kindMatches && (caption.isEmpty() || caption == QString::fromUtf8(row.caption));
+      });
+}
+
+bool IsCaption(const QString& word) {
+  return std::any_of(kForm1Controls.begin(), kForm1Controls.end(),
+                     [&](const ControlDescription& row) { return word == row.caption; });
+}
+
+// The caption of the label that names `box`.
+QString LabelOf(Box box) {
+  for (const ControlDescription& row : kForm1Controls) {
+    if (row.kind == ControlKind::Label && row.box == box) {
+      return QString::fromUtf8(row.caption);
+    }
+  }
+  return {};
+}
+
+// What a screen reader hears a control by: a box by its label, a button by its own name.
+QString HeardName(const ControlDescription& row) {
+  switch (row.kind) {
+    case ControlKind::Box:
+      return LabelOf(row.box);
+    case ControlKind::Label:
+      return QString::fromUtf8(row.caption);
+    case ControlKind::Button:
+      return QString::fromUtf8(*row.accessibleName != '\0' ? row.accessibleName : row.caption);
+  }
+  return {};
+}
+
+}  // namespace
+
+class Form1TextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void text_counts_the_controls_as_the_table_has_them_data() {
+    QTest::addColumn<QString>("text");
+
+    for (const QString& path : kDescribingFiles) {
+      QTest::newRow(qPrintable(path)) << SourceText(path);
+    }
+    for (const ControlDescription& row : kForm1Controls) {
+      const QString texts = Flattened(QStringList{QString::fromUtf8(row.caption),
+                                                  QString::fromUtf8(row.accessibleName),
+                                                  QString::fromUtf8(row.description)}
+                                          .join(u'\n'));
+      if (!texts.isEmpty()) {
+        QTest::newRow(qPrintable(QStringLiteral("window/form1_description.h, %1").arg(row.name)))
+            << texts;
+      }
+    }
+  }
+
+  void text_counts_the_controls_as_the_table_has_them() {
+    QFETCH(QString, text);
+    QVERIFY2(!text.isEmpty(), "the file is missing or empty");
+
+    const QHash<QString, qsizetype> numbers{
+        {QStringLiteral("both"), 2},  {QStringLiteral("two"), 2},   {QStringLiteral("three"), 3},
+        {QStringLiteral("four"), 4},  {QStringLiteral("five"), 5},  {QStringLiteral("six"), 6},
+        {QStringLiteral("seven"), 7}, {QStringLiteral("eight"), 8}, {QStringLiteral("nine"), 9},
+        {QStringLiteral("ten"), 10}};
+    // "both boxes", "the same seven controls", "two entry boxes", "both Convert buttons".
+    const QRegularExpression count(
+        QStringLiteral(R"(\b(%1) (?:(\w+) )?(boxes|buttons|labels|controls)\b)")
+            .arg(QStringList(numbers.keyBegin(), numbers.keyEnd()).join(u'|')),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QRegularExpressionMatchIterator matches = count.globalMatch(text); matches.hasNext();) {
+      const QRegularExpressionMatch match = matches.next();
+      const QString number = match.captured(1).toLower();
+      const QString caption = IsCaption(match.captured(2)) ? match.captured(2) : QString();
+      const qsizetype inTable = CountOf(match.captured(3).toLower(), caption);
+      QVERIFY2(numbers.value(number) == inTable,
+               qPrintable(QStringLiteral("\"%1\" counts %2, and kForm1Controls in "
+                                         "window/form1_description.h has %3")
+                              .arg(match.captured(0))
+                              .arg(numbers.value(number))
+                              .arg(inTable)));
+    }
+  }
+
+  void text_names_every_box_data() {
+    QTest::addColumn<QString>("text");
+
+    for (const QString& path : kDescribingFiles) {
+      QTest::newRow(qPrintable(path)) << SourceText(path);
+    }
+  }
+
+  void text_names_every_box() {
+    QFETCH(QString, text);
+    QVERIFY2(!text.isEmpty(), "the file is missing or empty");
+
+    for (const Box box : kEveryBox) {
+      const QString name = LabelOf(box) + QStringLiteral(" box");
+      QVERIFY2(text.contains(name), qPrintable(QStringLiteral("\"%1\" is not named").arg(name)));
+    }
+  }
+
+  void readme_quotes_what_a_screen_reader_hears_each_control_by() {
+    const QString readme = SourceText(QStringLiteral("README.md"));
+    QVERIFY2(!readme.isEmpty(), "README.md is missing or empty");
+
+    for (const ControlDescription& row : kForm1Controls) {
+      const QString quoted = u'"' + HeardName(row) + u'"';
+      QVERIFY2(readme.contains(quoted),
+               qPrintable(QStringLiteral("README.md does not say that %1 is heard as %2")
+                              .arg(row.name, quoted)));
+    }
+  }
+};
+
+}  // namespace degrees::test
+
+QTEST_APPLESS_MAIN(degrees::test::Form1TextsTest)
+#include "form1_texts_test.moc"
