@@ -2,18 +2,14 @@
 
 namespace degrees {
 
-// Qt's Wayland plugin before Qt 6.5 (Debian 12 has 6.4) decides whether a window may draw its own
-// title bar by asking its OpenGL buffer integration, and so maps Mesa's whole OpenGL stack (EGL,
-// gbm, a DRI driver and LLVM: some 44 MB, and half the start-up) into a program that paints in
-// software, even where the compositor draws the title bars. Newer Qts ask no such thing; this can
-// go once the program needs Qt 6.5.
+// Before Qt 6.5 the Wayland plugin asks its OpenGL integration whether a window may draw its own
+// title bar, and so loads Mesa's whole OpenGL stack (some 44 MB, half the start-up) into a
+// program that paints in software. This can go once the program needs Qt 6.5.
 
-// To be called before the application is made. With a Qt older than 6.5, where the Wayland
-// compositor in WAYLAND_DISPLAY announces that it draws windows' title bars (the xdg-decoration
-// protocol, as sway and KDE's KWin do), tells Qt to draw none of its own, so that the stack stays
-// unloaded; a compositor that leaves title bars to its clients (GNOME's mutter) keeps Qt's, stack
-// and all. It leaves everything to the user who sets any QT_WAYLAND_ variable, or QT_QPA_PLATFORM
-// to another platform than wayland, and does nothing on X11 or without Wayland.
+// To be called before the application is made. With a Qt older than 6.5, where the compositor
+// announces that it draws title bars (xdg-decoration, as sway and KWin do), tells Qt to draw none,
+// so that the stack stays unloaded. Does nothing on X11, without Wayland, or where the user has
+// set a QT_WAYLAND_ variable or QT_QPA_PLATFORM to another platform.
 void LeaveTitleBarsToTheCompositor();
 
 }  // namespace degrees

@@ -12,17 +12,11 @@ class QString;
 
 namespace degrees {
 
-// The window's message box: a title, a plain text that can be selected, and one OK button that
-// Enter, Escape and the close box press too.
-//
-// The desktop's copy shortcut copies the text as shown, or the part of it selected with the mouse,
-// and the keyboard stays on OK meanwhile, as on the Windows desktop's message box.
-//
-// However it is closed, it goes by hiding, never by Qt's own close, which destroys the dialog's
-// platform window while Qt may still count the dialog as its focus window.
-//
-// On Wayland with a Qt older than 6.4.3 it hides only once the compositor has taken its last
-// frame (wayland_frames.h tells why). Which dialog serves which message is for MessageDialogs.
+// The window's message box: a title, a plain text that the copy shortcut copies whole or as
+// selected with the mouse, and one OK button, which keeps the keyboard and which Enter, Escape and
+// the close box press too. It goes by hiding: Qt's own close destroys its platform window while
+// Qt may still count it as the focus window. On Wayland before Qt 6.4.3 it hides only after the
+// compositor's last frame (wayland_frames.h).
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 

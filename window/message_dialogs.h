@@ -10,16 +10,11 @@ namespace degrees {
 
 class MessageDialog;
 
-// The dialogs a window shows its messages in, each message in a dialog that no other message is
-// using. A key that comes in while a dialog is closing, queued behind the key that closed it, is
-// handled before that dialog's exec() has returned: a Convert it presses gets a dialog of its own.
-// Qt would refuse to run the closing one again ("Recursive call detected"), and the Convert would
-// print a code with no dialog.
-//
-// Where a dialog that has gone cannot be destroyed safely (Wayland with a Qt older than 6.4.3,
-// wayland_frames.h), each dialog is kept for the window's life and serves again once it is free.
-// Elsewhere each message has a dialog of its own, placed afresh over the window and destroyed
-// once it has gone.
+// The dialogs a window shows its messages in, each in a dialog no other message is using: a
+// Convert pressed by a key queued behind the one that closed a dialog runs before that dialog's
+// exec() returns, and Qt would refuse to run it again ("Recursive call detected"). Where a dialog
+// that has gone cannot be destroyed safely (wayland_frames.h), each is kept for the window's life
+// and serves again once free; elsewhere each is destroyed once it has gone.
 class MessageDialogs {
  public:
   // The dialogs are children of `window`.

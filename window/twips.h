@@ -6,12 +6,10 @@
 
 namespace degrees {
 
-// Maps the window's description, in twips (1/1440 inch), to Qt's logical pixels. The layout was
-// drawn for a desktop font of 12 pixels, 9 points at 96 dots per inch, where fifteen twips make
-// one pixel. A larger font makes every twip proportionally larger, as a desktop's font-size
-// setting does through its logical DPI, so that places, sizes and the text position grow with
-// the captions they hold; a smaller font keeps the described size. Qt's own high-DPI scaling then
-// maps logical pixels to the screen's.
+// Maps the window's description, in twips (1/1440 inch), to Qt's logical pixels: fifteen twips to
+// the pixel at the desktop font the layout was drawn for, 12 pixels. A larger font makes every
+// twip larger in proportion, so that places grow with the captions they hold; a smaller one keeps
+// the described size.
 class TwipsMapping {
  public:
   explicit TwipsMapping(const QFont& font);

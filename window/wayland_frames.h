@@ -4,12 +4,10 @@ class QWidget;
 
 namespace degrees {
 
-// Qt 6.4.2's Wayland plugin (Debian 12's) handles the compositor's events on a thread of its own
-// and races them against a window going away: a pending frame callback is freed without the lock
-// that thread takes (fixed in Qt 6.4.3), and a buffer's release can meet the buffer's
-// destruction, so a window hidden or destroyed within a frame of its painting could crash the
-// program. A window hidden only once the compositor has taken its last frame, and destroyed only
-// once the compositor's last events for it have come in, leaves nothing to race.
+// Qt 6.4.2's Wayland plugin handles the compositor's events on a thread of its own, racing a
+// window that goes within a frame of its painting (a frame callback freed without that thread's
+// lock, a buffer released as it is destroyed). A window hidden after the compositor's last frame
+// and destroyed after its last events leaves nothing to race.
 
 // The longest wait for the compositor's last frame: a window it shows none (on a hidden
 // workspace) must go all the same.

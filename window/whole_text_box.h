@@ -4,10 +4,8 @@ class QLineEdit;
 
 namespace degrees {
 
-// The longest text a box holds, in UTF-16 code units as a line edit counts them: Qt's own
-// limit, which a line edit lays out and paints in some 40 ms. A longer paste is refused whole
-// rather than cut: kept whole, a megabyte takes a line edit a second to lay out, and 50 MB half
-// a minute and 4 GB of memory.
+// The longest text a box holds, in UTF-16 code units as a line edit counts them: Qt's own limit,
+// laid out in some 40 ms, where a megabyte would take a second and 50 MB half a minute and 4 GB.
 inline constexpr int kLongestBoxText = 32767;
 
 // Makes `box` take a paste, a drop or a key whole or not at all. A text longer than

@@ -534,12 +534,9 @@ class Form1Test : public WatchedDialogsTest {
         << "Text1" << (shift | Qt::ControlModifier) << false;
   }
 
-  // Shift+F10, the context-menu key of GNOME and Windows, comes through the window as the window
-  // system delivers it to the box that has the keyboard, and asks the box for its menu at the
-  // caret, after what was typed, as the Menu key does. The box opens the menu it opens for any
-  // such request; the request is caught here, since a Wayland compositor lets a menu pop up only
-  // after input it delivered itself, which a test's keys are not. (tests/program/context-menu-keys
-  // opens the real menu by both keys through the X server.)
+  // Shift+F10 asks the box that has the keyboard for its menu at the caret, as the Menu key does.
+  // The request is caught here: a Wayland compositor pops a menu up only after its own input,
+  // which a test's keys are not (tests/program/context-menu-keys opens the real menu).
   void context_menu_key_opens_the_boxs_menu_at_its_caret() {
     QFETCH(QString, box);
     QFETCH(Qt::KeyboardModifiers, modifiers);
