@@ -1,7 +1,5 @@
-// The texts written by hand that describe the window: the README, the man page, the metainfo,
-// the package's description and the table's own descriptions. Each must count the controls as
-// kForm1Controls has them and name every box, so that a control added to the table fails here,
-// naming the file, until its texts say so too.
+// The texts written by hand that describe the window, held to kForm1Controls: a box added to the
+// table fails here, naming the file, until its texts count and name it too.
 
 #include <QFile>
 #include <QHash>
@@ -18,12 +16,24 @@ namespace {
 // `text` with every run of blanks and line ends as one space, as a reader takes it.
 QString Flattened(const QString& text) { return text.simplified(); }
 
-QString SourceText(const QString& path) {
+QString RawSourceText(const QString& path) {
   QFile file(QStringLiteral(DEGREES_SOURCE_DIR "/") + path);
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
-  return Flattened(QString::fromUtf8(file.readAll()));
+  return QString::fromUtf8(file.readAll());
+}
+
+QString SourceText(const QString& path) { return Flattened(RawSourceText(path)); }
+
+// The first line of the file at `path` that begins with `start`, blanks aside; empty if none.
+QString LineStarting(const QString& path, const QString& start) {
+  for (const QString& line : RawSourceText(path).split(u'\n')) {
+    if (line.trimmed().startsWith(start)) {
+      return line;
+    }
+  }
+  return {};
 }
 
 // The files that describe the window to its users, by their paths in the source tree.
@@ -112,18 +122,20 @@ class Form1TextsTest : public QObject {
         QStringLiteral(R"(\b(%1) (?:(\w+) )?(boxes|buttons|labels|controls)\b)")
             .arg(QStringList(numbers.keyBegin(), numbers.keyEnd()).join(u'|')),
         QRegularExpression::CaseInsensitiveOption);
+    // Every wrong count at once, so that one round mends them all.
+    QStringList wrong;
     for (QRegularExpressionMatchIterator matches = count.globalMatch(text); matches.hasNext();) {
       const QRegularExpressionMatch match = matches.next();
-      const QString number = match.captured(1).toLower();
       const QString caption = IsCaption(match.captured(2)) ? match.captured(2) : QString();
       const qsizetype inTable = CountOf(match.captured(3).toLower(), caption);
-      QVERIFY2(numbers.value(number) == inTable,
-               qPrintable(QStringLiteral("\"%1\" counts %2, and kForm1Controls in "
-                                         "window/form1_description.h has %3")
-                              .arg(match.captured(0))
-                              .arg(numbers.value(number))
-                              .arg(inTable)));
+      if (numbers.value(match.captured(1).toLower()) != inTable) {
+        wrong.append(
+            QStringLiteral("\"%1\", where the table has %2").arg(match.captured(0)).arg(inTable));
+      }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("counts otherwise than kForm1Controls in "
+                                                        "window/form1_description.h: ") +
+                                         wrong.join(QStringLiteral("; "))));
   }
 
   void text_names_every_box_data() {
@@ -138,22 +150,69 @@ class Form1TextsTest : public QObject {
     QFETCH(QString, text);
     QVERIFY2(!text.isEmpty(), "the file is missing or empty");
 
+    QStringList missing;
     for (const Box box : kEveryBox) {
       const QString name = LabelOf(box) + QStringLiteral(" box");
-      QVERIFY2(text.contains(name), qPrintable(QStringLiteral("\"%1\" is not named").arg(name)));
+      if (!text.contains(name)) {
+        missing.append(u'"' + name + u'"');
+      }
     }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("names no ") + missing.join(QStringLiteral(", "))));
+  }
+
+  // The one-line summaries name the scales, which are the boxes' labels.
+  void summary_names_every_box_label_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("start");
+
+    const QString desktop = QStringLiteral("data/io.github.degreesapp.Degrees.desktop");
+    QTest::newRow("README.md") << "README.md"
+                               << "A small desktop program";
+    QTest::newRow("CMakeLists.txt, project()") << "CMakeLists.txt"
+                                               << "DESCRIPTION";
+    QTest::newRow("the desktop entry's Comment") << desktop << "Comment=";
+    QTest::newRow("the desktop entry's Keywords") << desktop << "Keywords=";
+    QTest::newRow("the metainfo's summary") << "data/io.github.degreesapp.Degrees.metainfo.xml.in"
+                                            << "<summary>";
+    QTest::newRow("the man page's NAME") << "data/degrees.1.in"
+                                         << R"(degrees \-)";
+    QTest::newRow("the package's summary") << "cmake/Package.cmake"
+                                           << "set(CPACK_PACKAGE_DESCRIPTION_SUMMARY";
+  }
+
+  void summary_names_every_box_label() {
+    QFETCH(QString, path);
+    QFETCH(QString, start);
+    const QString summary = LineStarting(path, start);
+    QVERIFY2(!summary.isEmpty(),
+             qPrintable(QStringLiteral("%1 has no line beginning with %2").arg(path, start)));
+
+    QStringList missing;
+    for (const Box box : kEveryBox) {
+      if (!summary.contains(LabelOf(box))) {
+        missing.append(LabelOf(box));
+      }
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1: \"%2\" names no %3")
+                            .arg(path, summary.trimmed(), missing.join(QStringLiteral(", ")))));
   }
 
   void readme_quotes_what_a_screen_reader_hears_each_control_by() {
     const QString readme = SourceText(QStringLiteral("README.md"));
     QVERIFY2(!readme.isEmpty(), "README.md is missing or empty");
 
+    QStringList missing;
     for (const ControlDescription& row : kForm1Controls) {
       const QString quoted = u'"' + HeardName(row) + u'"';
-      QVERIFY2(readme.contains(quoted),
-               qPrintable(QStringLiteral("README.md does not say that %1 is heard as %2")
-                              .arg(row.name, quoted)));
+      if (!readme.contains(quoted)) {
+        missing.append(QStringLiteral("%1 as %2").arg(row.name, quoted));
+      }
     }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("README.md does not say that a screen "
+                                                          "reader hears ") +
+                                           missing.join(QStringLiteral(", "))));
   }
 };
 
