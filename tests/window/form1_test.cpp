@@ -158,7 +158,6 @@ Q_DECLARE_METATYPE(degrees::test::Action)
 
 namespace degrees::test {
 
-// Every dialog a test opens must be one it asked for and looked at.
 // The context-menu requests a control gets while this lives, each taken here so that no menu
 // opens.
 class ContextMenuRequests final : public QObject {
