@@ -163,9 +163,11 @@ class Form1AccessibleTest : public WatchedDialogsTest {
 #endif
   }
 
-  // A screen reader asks the window for its title as it asks any application's main window.
+  // A screen reader asks the window on the screen for its title as it asks any application's
+  // main window.
   void window_is_a_frame_named_by_its_caption() {
     Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
