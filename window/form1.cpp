@@ -75,6 +75,9 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
 }
 
 std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window) {
+  // Before any control is made: a screen reader on from the start asks for a control's
+  // accessible interface as soon as it exists, and Qt keeps the first one it gives.
+  InstallForm1Accessibility();
   std::array<QWidget*, kForm1Controls.size()> controls{};
   std::transform(kForm1Controls.begin(), kForm1Controls.end(), controls.begin(),
                  [&](const ControlDescription& row) { return MakeControl(window, row); });
@@ -91,7 +94,6 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
       // A font can be so small that its lines have no height; each code still gets a line.
       printedCodes_(locale, fontMetrics().height()),
       dialogs_(*this) {
-  InstallForm1Accessibility();
   WatchForDestructionByOthers(*this, [this] {
     destroyedByOthers_ = true;
     CloseIfDestroyedByOthers();

@@ -2,9 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLatin1String>
+#include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
+#include <QTextLine>
+#include <QTextOption>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
@@ -75,12 +83,142 @@ class PrintedCodeAccessible final : public QAccessibleInterface {
   int line_;
 };
 
-// The window: its controls as Qt gives them, then one static text a printed code. A code's
+// A box of such a window: a line edit as Qt shows one, but with its text in one run of
+// attributes. Qt's own line edit answers every offset with an empty run, from the offset to
+// itself; a screen reader that builds a line from the runs (Orca 43) then stops one character
+// short, and says "10 selected" for a box that holds 100. Everything else is what Qt's own
+// answers, through the line edit's public interface.
+class BoxAccessible final : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+ public:
+  explicit BoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  [[nodiscard]] void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (type == QAccessible::EditableTextInterface) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  [[nodiscard]] QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value && !Box().text().isEmpty()) {
+      return Box().text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t == QAccessible::Value) {
+      Box().setText(text);
+    } else {
+      QAccessibleWidget::setText(t, text);
+    }
+  }
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Box().isReadOnly();
+    state.readOnly = Box().isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+
+  // The box draws its whole text in one font and one colour: one run, with no attributes of its
+  // own. Its end belongs to the run, as a caret there takes the text before it.
+  [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    const int count = characterCount();
+    const bool inText = offset >= 0 && offset <= count;
+    *startOffset = inText ? 0 : offset;
+    *endOffset = inText ? count : offset;
+    return {};
+  }
+
+  [[nodiscard]] QString text(int startOffset, int endOffset) const override {
+    return Box().text().mid(startOffset, endOffset - startOffset);
+  }
+  [[nodiscard]] int characterCount() const override {
+    return static_cast<int>(Box().text().size());
+  }
+  [[nodiscard]] int cursorPosition() const override { return Box().cursorPosition(); }
+  void setCursorPosition(int position) override { Box().setCursorPosition(position); }
+  void scrollToSubstring(int startIndex, int /*endIndex*/) override {
+    Box().setCursorPosition(startIndex);
+  }
+
+  [[nodiscard]] int selectionCount() const override { return Box().hasSelectedText() ? 1 : 0; }
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+    if (selectionIndex == 0 && Box().hasSelectedText()) {
+      *startOffset = Box().selectionStart();
+      *endOffset = Box().selectionEnd();
+    }
+  }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) {
+      Box().deselect();
+    }
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) {
+      Box().setSelection(startOffset, endOffset - startOffset);
+    }
+  }
+
+  // Screen coordinates. The box lays its text out on one line in its own font; where that line
+  // starts is read off the caret, which the box draws at its cursor position.
+  [[nodiscard]] QRect characterRect(int offset) const override {
+    const QString text = Box().text();
+    if (offset < 0 || offset >= text.size()) {
+      return {};
+    }
+    QTextLayout layout(text, Box().font());
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Box().layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRect caret = Box().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int origin = caret.center().x() - qRound(line.cursorToX(Box().cursorPosition()));
+    const int start = qRound(line.cursorToX(offset));
+    const int end = qRound(line.cursorToX(offset + 1));
+    const QFontMetrics metrics(Box().font());
+    const QRect place(origin + qMin(start, end), caret.top(), qAbs(end - start), metrics.height());
+    return {Box().mapToGlobal(place.topLeft()), place.size()};
+  }
+  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
+    return Box().cursorPositionAt(Box().mapFromGlobal(point));
+  }
+
+  void deleteText(int startOffset, int endOffset) override {
+    Box().setText(Box().text().remove(startOffset, endOffset - startOffset));
+  }
+  void insertText(int offset, const QString& text) override {
+    Box().setText(Box().text().insert(offset, text));
+    Box().setCursorPosition(offset + static_cast<int>(text.size()));
+  }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    Box().setText(Box().text().replace(startOffset, endOffset - startOffset, text));
+  }
+
+ private:
+  // Made for a line edit only (Form1Factory).
+  [[nodiscard]] QLineEdit& Box() const { return *qobject_cast<QLineEdit*>(widget()); }
+};
+
+// The window, a frame to assistive technologies as any application's main window is: its
+// controls as Qt gives them, then one static text a printed code. A code's
 // interface is made the first time it is asked for, and goes with the window's.
 class Form1Accessible final : public QAccessibleWidget {
  public:
   Form1Accessible(QWidget* form, const CodePrintingWindow* printing)
-      : QAccessibleWidget(form), form_(form), printing_(printing) {}
+      : QAccessibleWidget(form, QAccessible::Window), form_(form), printing_(printing) {}
   Form1Accessible(const Form1Accessible&) = delete;
   Form1Accessible(Form1Accessible&&) = delete;
   Form1Accessible& operator=(const Form1Accessible&) = delete;
@@ -161,12 +299,27 @@ class Form1Accessible final : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> codeIds_;
 };
 
+// Whether `widget` is in a window that prints codes.
+bool InCodePrintingWindow(const QWidget& widget) {
+  return dynamic_cast<const CodePrintingWindow*>(widget.window()) != nullptr;
+}
+
 // Any widget that prints codes, whichever of its classes Qt asks with: the object's own comes
-// first.
-QAccessibleInterface* Form1Factory(const QString& /*className*/, QObject* object) {
-  auto* form = qobject_cast<QWidget*>(object);
-  const auto* printing = form != nullptr ? dynamic_cast<const CodePrintingWindow*>(form) : nullptr;
-  return printing != nullptr ? new Form1Accessible(form, printing) : nullptr;
+// first. The line edits of such a window, its boxes, are asked for by Qt's own class name before
+// Qt's own factory is.
+QAccessibleInterface* Form1Factory(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) {
+    return nullptr;
+  }
+  if (const auto* printing = dynamic_cast<const CodePrintingWindow*>(widget)) {
+    return new Form1Accessible(widget, printing);
+  }
+  auto* box = qobject_cast<QLineEdit*>(widget);
+  if (box != nullptr && className == QLatin1String("QLineEdit") && InCodePrintingWindow(*box)) {
+    return new BoxAccessible(box);
+  }
+  return nullptr;
 }
 
 }  // namespace

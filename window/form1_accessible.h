@@ -21,9 +21,11 @@ class CodePrintingWindow {
   [[nodiscard]] virtual const PrintedCodes& Codes() const = 0;
 };
 
-// Makes assistive technologies see each widget that is a CodePrintingWindow as its controls
-// followed by its printed codes, one static text a code, in print order, each at the place it is
-// drawn. Nothing is built for a window no assistive technology asks about. Safe to call again.
+// Makes assistive technologies see each widget that is a CodePrintingWindow as a frame, as an
+// application's main window is, holding its controls followed by its printed codes, one static
+// text a code, in print order, each at the place it is drawn; and each of its line edits as a box
+// whose text is one run of attributes. Nothing is built for a window no assistive technology asks
+// about. Call it before the window's controls are made; safe to call again.
 void InstallForm1Accessibility();
 
 // Tells the assistive technologies listening, if any, that the code on `line` of `window`, a

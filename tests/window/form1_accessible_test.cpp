@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -160,6 +161,94 @@ class Form1AccessibleTest : public WatchedDialogsTest {
     // Qt has no announcements to make.
     QVERIFY(spoken.empty());
 #endif
+  }
+
+  // A screen reader asks the window on the screen for its title as it asks any application's
+  // main window.
+  void window_is_a_frame_named_by_its_caption() {
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
+  }
+
+  void boxes_read_whole_with_each_character_where_it_is_drawn_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Celsius, C") << QLocale::c() << QStringLiteral("Text1") << QStringLiteral("100");
+    QTest::newRow("Fahrenheit, C")
+        << QLocale::c() << QStringLiteral("Text3") << QStringLiteral("-40.5");
+    QTest::newRow("Celsius, Persian digits, right to left")
+        << QLocale(QLocale::Persian, QLocale::Iran) << QStringLiteral("Text1") << FromUtf8("۱۰۰");
+  }
+
+  // Whatever offset a screen reader asks at, a box's text is one run of attributes, the whole
+  // text: a line built from the runs is the whole line. Each character is where it is painted,
+  // and a point on it finds it.
+  void boxes_read_whole_with_each_character_where_it_is_drawn() {
+    QFETCH(const QLocale, locale);
+    QFETCH(const QString, box);
+    QFETCH(const QString, typed);
+    Form1 form(locale);
+    QVERIFY(ShowActive(form));
+    auto* control = Find<QLineEdit>(form, box);
+    QVERIFY(control != nullptr);
+    control->setFocus();
+    TypeText(control, typed);
+    QCOMPARE(control->text(), typed);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Value), typed);
+    QVERIFY(accessible->state().editable && accessible->state().selectableText);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QVERIFY(accessible->editableTextInterface() != nullptr);
+    const int count = static_cast<int>(typed.size());
+    QCOMPARE(text->characterCount(), count);
+    QCOMPARE(text->text(0, count), typed);
+    for (int offset = 0; offset <= count; ++offset) {
+      int start = -1;
+      int end = -1;
+      QCOMPARE(text->attributes(offset, &start, &end), QString());
+      QCOMPARE(std::pair(start, end), std::pair(0, count));
+    }
+
+    const QImage painted = Snapshot(form);
+    const QRect boxRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+    QRect previous;
+    for (int offset = 0; offset < count; ++offset) {
+      const QRect global = text->characterRect(offset);
+      const QRect rect(form.mapFromGlobal(global.topLeft()), global.size());
+      const QString where = QStringLiteral("character %1 at %2,%3 %4x%5 in the box at %6,%7 %8x%9")
+                                .arg(offset)
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())
+                                .arg(boxRect.x())
+                                .arg(boxRect.y())
+                                .arg(boxRect.width())
+                                .arg(boxRect.height());
+      QVERIFY2(!rect.isEmpty() && boxRect.contains(rect), qPrintable(where));
+      QVERIFY2(!InkBounds(painted, form, rect).isEmpty(), qPrintable(where));
+      // Digits and signs run left to right whatever the box's direction.
+      QVERIFY2(previous.isNull() || previous.right() < rect.left(), qPrintable(where));
+      previous = rect;
+      QCOMPARE(text->offsetAtPoint(QPoint(global.left() + 1, global.center().y())), offset);
+    }
+
+    // What a screen reader selects is selected, and what is selected it is told.
+    text->setSelection(0, 1, count);
+    QCOMPARE(control->selectedText(), typed.mid(1));
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, count));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
   }
 
   // A code's interface goes with its window: nothing is left for a screen reader to reach.
