@@ -53,6 +53,9 @@ const std::array<NumberSymbols, 8> kSymbolSets{
   std::abort();
 }
 
+// The full stops that input methods type, read where the full stop is.
+constexpr std::array<std::string_view, 3> kInputMethodFullStops{"\uFF0E", "\u3002", "\uFF61"};
+
 // What a piece of text is to the grammar.
 enum class Token { Blank, Bidi, Sign, Digit, Separator, E, Other };
 
@@ -150,8 +153,11 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
   if (rest.front() == '.' && readsFullStop) {
     return {Token::Separator, 1, '.', 0};
   }
-  if (rest.starts_with("\uFF0E") && readsFullStop) {
-    return {Token::Separator, 3, '.', 0};
+  // The full-width and the ideographic full stops, the latter also half-width.
+  for (const std::string_view fullStop : kInputMethodFullStops) {
+    if (rest.starts_with(fullStop) && readsFullStop) {
+      return {Token::Separator, fullStop.size(), '.', 0};
+    }
   }
   if (!bareMinus.empty() && rest.starts_with(bareMinus)) {
     return {Token::Sign, bareMinus.size(), '-', 0};
@@ -168,7 +174,8 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
   if (const std::optional<char32_t> scriptZero = ScriptZero(c)) {
     return {Token::Digit, length, static_cast<char>('0' + (c - *scriptZero)), *scriptZero};
   }
-  if (c == U'-' || c == U'\u2212' || c == U'\uFF0D') {
+  // The prolonged sound mark, and its half-width form, that Japanese input methods type.
+  if (c == U'-' || c == U'\u2212' || c == U'\uFF0D' || c == U'\u30FC' || c == U'\uFF70') {
     return {Token::Sign, length, '-', 0};
   }
   if (c == U'+' || c == U'\uFF0B') {
@@ -188,7 +195,7 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
 
 // The documented grammar as a state machine, written apart from the parser:
 //   blank* [sign] (digit+ [sep digit*] | sep digit+) [(e|E) [sign] digit+] blank*
-//   sign = bidi* (+|-|U+2212|U+FF0B|U+FF0D|the locale's minus) bidi*,
+//   sign = bidi* (+|-|U+2212|U+FF0B|U+FF0D|U+30FC|U+FF70|the locale's minus) bidi*,
 //   blank = White_Space, Cc or Cf (the bidi marks among them),
 // with all digits from one run of ten. The C form of an accepted text, for strtod, or nothing.
 std::optional<std::string> MatchGrammar(std::string_view text, const NumberSymbols& symbols) {
@@ -489,8 +496,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckOneInput(text, direction, symbols);
 
   // The full-stop and the comma symbols: swapping the two in the text swaps them in the answer.
-  // A full-width full stop has no comma to swap with; only the full-stop symbols read it.
-  if (setIndex <= 1 && text.find("\uFF0E") == std::string_view::npos) {
+  // An input method's full stop has no comma to swap with; only the full-stop symbols read it.
+  if (setIndex <= 1 && std::ranges::none_of(kInputMethodFullStops, [text](std::string_view stop) {
+        return text.find(stop) != std::string_view::npos;
+      })) {
     const NumberSymbols& swappedSymbols = kSymbolSets.at(1 - setIndex);
     const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
     const std::optional<std::string> swapped =
