@@ -1,6 +1,6 @@
-// Fuzzes the conversion of a box text. The first byte picks the direction and the locale's
-// number symbols; the rest is the box text. Beyond not crashing, every input must satisfy the
-// properties below, each checked against something other than the code under test: a grammar
+// Fuzzes the conversion of a box text. The first byte picks the locale's number symbols; the
+// rest is the box text, converted in every direction. Beyond not crashing, every input must satisfy
+// the properties below, each checked against something other than the code under test: a grammar
 // written apart from the parser, the C library's UTF-8 decoder, strtod, strtold and printf. Which
 // characters are digits and which are drawn as nothing it takes from the same Unicode tables as
 // the parser, searched here on its own; unicode_tables_test holds the tables to Qt's data.
@@ -33,7 +33,9 @@ using degrees::ConversionDirection;
 using degrees::NumberSymbols;
 
 // The symbols a locale can hand in; the first four have ASCII digits. An input's first byte picks
-// a set by its place, and the committed seeds were written for these places.
+// a set by its place, and the committed seeds were written for these places: a new set goes at
+// the end. Every input runs in every direction, so that a direction added to kEveryDirection is
+// fuzzed from every seed and moves none.
 const std::array<NumberSymbols, 8> kSymbolSets{
     NumberSymbols(".", U'0', "-"),
     NumberSymbols(",", U'0', "-"),
@@ -45,11 +47,13 @@ const std::array<NumberSymbols, 8> kSymbolSets{
     NumberSymbols("?", U'\uFF10', "\u2012\u2012"),
 };
 
-[[noreturn]] void Fail(const char* property, std::string_view text, const NumberSymbols& symbols) {
+[[noreturn]] void Fail(const char* property, std::string_view text, const NumberSymbols& symbols,
+                       const ConversionDirection& direction) {
   std::cerr << "property broken: " << property << "\ntext: \"" << text.substr(0, 200) << "\" ("
             << text.size() << " bytes)\nseparator: \"" << symbols.DecimalSeparator()
             << "\", zero U+" << std::hex << static_cast<std::uint32_t>(symbols.ZeroDigit())
-            << ", minus \"" << symbols.MinusSign() << "\"" << std::endl;
+            << ", minus \"" << symbols.MinusSign() << "\"\ndirection: the one to \""
+            << direction.suffix << "\"" << std::endl;
   std::abort();
 }
 
@@ -423,28 +427,31 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
     }
   }
   if (parsed.has_value() != reference.has_value()) {
-    Fail("parsing accepts exactly the grammar, less values too large for a double", text, symbols);
+    Fail("parsing accepts exactly the grammar, less values too large for a double", text, symbols,
+         direction);
   }
   if (parsed && !SameBits(*parsed, *reference)) {
-    Fail("an accepted value is the reference value, bit for bit", text, symbols);
+    Fail("an accepted value is the reference value, bit for bit", text, symbols, direction);
   }
 
   const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
   const bool shouldConvert = parsed && std::isfinite(direction.rule(*parsed));
   if (answer.has_value() != shouldConvert) {
-    Fail("conversion fails exactly when parsing fails or the result is not finite", text, symbols);
+    Fail("conversion fails exactly when parsing fails or the result is not finite", text, symbols,
+         direction);
   }
   if (!answer) {
     return;
   }
   if (!answer->ends_with(direction.suffix)) {
-    Fail("the answer ends with the direction's suffix", text, symbols);
+    Fail("the answer ends with the direction's suffix", text, symbols, direction);
   }
   const std::string_view number =
       std::string_view(*answer).substr(0, answer->size() - direction.suffix.size());
   const std::optional<std::string> numberInCForm = AnswerInCForm(number, symbols);
   if (!numberInCForm || !HasAnswerShape(*numberInCForm)) {
-    Fail("the answer's number has the documented shape, in the locale's symbols", text, symbols);
+    Fail("the answer's number has the documented shape, in the locale's symbols", text, symbols,
+         direction);
   }
   // strtold's long double holds every double and more digits than an answer shows, so it tells
   // whether the answer's text lies above the largest double.
@@ -456,7 +463,7 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
     Fail(
         "the answer reads back as a number written as the same text, but for a text above the "
         "largest double, which fails to read",
-        text, symbols);
+        text, symbols, direction);
   }
   // The C library's printf, in the "C" locale, rounds the rule's result on its own.
   const double exact = direction.rule(*reference);
@@ -467,7 +474,7 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
       InSymbols(std::string_view(printed.data(), static_cast<std::size_t>(length)), symbols);
   if (number != expected) {
     Fail("the answer is the rule's result rounded to the digits shown, as printf rounds it", text,
-         symbols);
+         symbols, direction);
   }
 }
 
@@ -486,14 +493,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  const std::size_t directions = degrees::kEveryDirection.size();
-  const ConversionDirection& direction = *degrees::kEveryDirection.at(data[0] % directions);
-  const std::size_t setIndex = (data[0] / directions) % kSymbolSets.size();
+  const std::size_t setIndex = data[0] % kSymbolSets.size();
   const NumberSymbols& symbols = kSymbolSets.at(setIndex);
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer hands over bytes
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  CheckOneInput(text, direction, symbols);
+  for (const ConversionDirection* direction : degrees::kEveryDirection) {
+    CheckOneInput(text, *direction, symbols);
+  }
 
   // The full-stop and the comma symbols: swapping the two in the text swaps them in the answer.
   // An input method's full stop has no comma to swap with; only the full-stop symbols read it.
@@ -501,13 +508,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return text.find(stop) != std::string_view::npos;
       })) {
     const NumberSymbols& swappedSymbols = kSymbolSets.at(1 - setIndex);
-    const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
-    const std::optional<std::string> swapped =
-        degrees::ConvertText(SwapStopAndComma(text), direction, swappedSymbols);
-    if (answer.has_value() != swapped.has_value() ||
-        (answer && SwapStopAndComma(*answer) != *swapped)) {
-      Fail("swapping full stop and comma in text and separator swaps them in the answer", text,
-           symbols);
+    for (const ConversionDirection* direction : degrees::kEveryDirection) {
+      const std::optional<std::string> answer = degrees::ConvertText(text, *direction, symbols);
+      const std::optional<std::string> swapped =
+          degrees::ConvertText(SwapStopAndComma(text), *direction, swappedSymbols);
+      if (answer.has_value() != swapped.has_value() ||
+          (answer && SwapStopAndComma(*answer) != *swapped)) {
+        Fail("swapping full stop and comma in text and separator swaps them in the answer", text,
+             symbols, *direction);
+      }
     }
   }
   return 0;
