@@ -2,7 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "conversion/convert_text.h"
 #include "conversion/number_formatting.h"
@@ -29,9 +33,37 @@ void ConvertOneOwnDigitsText(benchmark::State& state, const std::string& text) {
   }
 }
 
+// The floor under a conversion: the same text read by from_chars, the same rule, the number
+// written by to_chars with as many digits and the suffix appended, with nothing checked or
+// translated. ConvertText beside it, on the same texts, shows what the rest costs.
+void Floor(benchmark::State& state, const std::string& text) {
+  const degrees::ConversionDirection& direction = degrees::kCelsiusToFahrenheit;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop's own idiom
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    const double result = direction.rule(value);
+    // NOLINTNEXTLINE(*-member-init): to_chars writes it
+    std::array<char, degrees::kSignificantDigits + 7> buffer;
+    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result,
+                                          std::chars_format::general, degrees::kSignificantDigits)
+                                .ptr;
+    std::string answer;
+    answer.reserve(buffer.size() + direction.suffix.size());
+    answer.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    answer += direction.suffix;
+    benchmark::DoNotOptimize(answer);
+  }
+}
+
+// The texts a user types most, each beside its floor; bench/run takes the ratio of the two.
 BENCHMARK_CAPTURE(ConvertOneText, whole_number, std::string("100"));
+BENCHMARK_CAPTURE(Floor, whole_number, std::string("100"));
 BENCHMARK_CAPTURE(ConvertOneText, decimal, std::string("-273.15"));
+BENCHMARK_CAPTURE(Floor, decimal, std::string("-273.15"));
+BENCHMARK_CAPTURE(ConvertOneText, short_decimal, std::string("98.6"));
+BENCHMARK_CAPTURE(Floor, short_decimal, std::string("98.6"));
 BENCHMARK_CAPTURE(ConvertOneText, exponent, std::string("2.5e-3"));
+BENCHMARK_CAPTURE(Floor, exponent, std::string("2.5e-3"));
 BENCHMARK_CAPTURE(ConvertOneText, long_digit_string,
                   std::string("1234567890123456789012345678901234567890.0123456789"));
 BENCHMARK_CAPTURE(ConvertOneText, longest_box_of_digits, std::string(32767, '7'));

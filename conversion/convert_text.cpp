@@ -11,9 +11,13 @@ namespace degrees {
 std::optional<std::string> ConvertText(std::string_view text, const ConversionDirection& direction,
                                        const NumberSymbols& symbols) {
   // The flags are sticky: cleared before the number is read, so that only this conversion's own
-  // arithmetic raises them, and tested after the rule.
+  // arithmetic raises them, and tested after the rule. Clearing saves and loads the whole x87
+  // environment, half the time of a conversion, and is needed only when a flag is up; testing
+  // reads two status words.
   constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-  std::feclearexcept(kCheckedFlags);
+  if (std::fetestexcept(kCheckedFlags) != 0) {
+    std::feclearexcept(kCheckedFlags);
+  }
   const std::optional<double> value = ParseNumber(text, symbols);
   if (!value) {
     return std::nullopt;

@@ -16,6 +16,13 @@ namespace {
 constexpr std::string_view kFullWidthFullStop = "\uFF0E";
 constexpr std::string_view kFullWidthPlus = "\uFF0B";
 constexpr std::string_view kFullWidthMinus = "\uFF0D";
+// What Chinese and Japanese input methods type by default for the full stop, and Japanese ones
+// for the minus key: the ideographic full stop and the prolonged sound mark, and their
+// half-width forms.
+constexpr std::string_view kIdeographicFullStop = "\u3002";
+constexpr std::string_view kHalfWidthIdeographicFullStop = "\uFF61";
+constexpr std::string_view kProlongedSoundMark = "\u30FC";
+constexpr std::string_view kHalfWidthProlongedSoundMark = "\uFF70";
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 // The space and the ASCII controls, NUL and DEL among them: a box draws a control as nothing.
@@ -137,6 +144,10 @@ class CFormWriter {
     } else if (first == '\xEF' && rest.starts_with(kFullWidthPlus)) {
       rest.remove_prefix(kFullWidthPlus.size());
       negative = false;
+    } else if (first == '\xE3' && rest.starts_with(kProlongedSoundMark)) {
+      rest.remove_prefix(kProlongedSoundMark.size());
+    } else if (first == '\xEF' && rest.starts_with(kHalfWidthProlongedSoundMark)) {
+      rest.remove_prefix(kHalfWidthProlongedSoundMark.size());
     } else {
       return false;
     }
@@ -162,13 +173,20 @@ class CFormWriter {
       text_.remove_prefix(1);
       return true;
     }
-    // A full-width input method types the full stop as U+FF0E.
-    if (!text_.empty() && text_.front() == '\xEF' && text_.starts_with(kFullWidthFullStop) &&
-        (separator == "." || symbols_.ReadsFullStopAsSeparator())) {
-      text_.remove_prefix(kFullWidthFullStop.size());
-      return true;
+    // What input methods type for the full stop, where a full stop is read.
+    if (text_.empty() || static_cast<unsigned char>(text_.front()) < 0x80 ||
+        (separator != "." && !symbols_.ReadsFullStopAsSeparator())) {
+      return false;
     }
-    return false;
+    constexpr std::array kInputMethodFullStops{kFullWidthFullStop, kIdeographicFullStop,
+                                               kHalfWidthIdeographicFullStop};
+    const auto* fullStop = std::ranges::find_if(
+        kInputMethodFullStops, [this](std::string_view stop) { return text_.starts_with(stop); });
+    if (fullStop == kInputMethodFullStops.end()) {
+      return false;
+    }
+    text_.remove_prefix(fullStop->size());
+    return true;
   }
 
   // The value of the digit the text begins with, of any script or the locale's own, taking it;

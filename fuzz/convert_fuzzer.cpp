@@ -1,6 +1,6 @@
-// Fuzzes the conversion of a box text. The first byte picks the direction and the locale's
-// number symbols; the rest is the box text. Beyond not crashing, every input must satisfy the
-// properties below, each checked against something other than the code under test: a grammar
+// Fuzzes the conversion of a box text. The first byte picks the locale's number symbols; the
+// rest is the box text, converted in every direction. Beyond not crashing, every input must satisfy
+// the properties below, each checked against something other than the code under test: a grammar
 // written apart from the parser, the C library's UTF-8 decoder, strtod, strtold and printf. Which
 // characters are digits and which are drawn as nothing it takes from the same Unicode tables as
 // the parser, searched here on its own; unicode_tables_test holds the tables to Qt's data.
@@ -33,7 +33,9 @@ using degrees::ConversionDirection;
 using degrees::NumberSymbols;
 
 // The symbols a locale can hand in; the first four have ASCII digits. An input's first byte picks
-// a set by its place, and the committed seeds were written for these places.
+// a set by its place, and the committed seeds were written for these places: a new set goes at
+// the end. Every input runs in every direction, so that a direction added to kEveryDirection is
+// fuzzed from every seed and moves none.
 const std::array<NumberSymbols, 8> kSymbolSets{
     NumberSymbols(".", U'0', "-"),
     NumberSymbols(",", U'0', "-"),
@@ -45,13 +47,18 @@ const std::array<NumberSymbols, 8> kSymbolSets{
     NumberSymbols("?", U'\uFF10', "\u2012\u2012"),
 };
 
-[[noreturn]] void Fail(const char* property, std::string_view text, const NumberSymbols& symbols) {
+[[noreturn]] void Fail(const char* property, std::string_view text, const NumberSymbols& symbols,
+                       const ConversionDirection& direction) {
   std::cerr << "property broken: " << property << "\ntext: \"" << text.substr(0, 200) << "\" ("
             << text.size() << " bytes)\nseparator: \"" << symbols.DecimalSeparator()
             << "\", zero U+" << std::hex << static_cast<std::uint32_t>(symbols.ZeroDigit())
-            << ", minus \"" << symbols.MinusSign() << "\"" << std::endl;
+            << ", minus \"" << symbols.MinusSign() << "\"\ndirection: the one to \""
+            << direction.suffix << "\"" << std::endl;
   std::abort();
 }
+
+// The full stops that input methods type, read where the full stop is.
+constexpr std::array<std::string_view, 3> kInputMethodFullStops{"\uFF0E", "\u3002", "\uFF61"};
 
 // What a piece of text is to the grammar.
 enum class Token { Blank, Bidi, Sign, Digit, Separator, E, Other };
@@ -150,8 +157,11 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
   if (rest.front() == '.' && readsFullStop) {
     return {Token::Separator, 1, '.', 0};
   }
-  if (rest.starts_with("\uFF0E") && readsFullStop) {
-    return {Token::Separator, 3, '.', 0};
+  // The full-width and the ideographic full stops, the latter also half-width.
+  for (const std::string_view fullStop : kInputMethodFullStops) {
+    if (rest.starts_with(fullStop) && readsFullStop) {
+      return {Token::Separator, fullStop.size(), '.', 0};
+    }
   }
   if (!bareMinus.empty() && rest.starts_with(bareMinus)) {
     return {Token::Sign, bareMinus.size(), '-', 0};
@@ -168,7 +178,8 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
   if (const std::optional<char32_t> scriptZero = ScriptZero(c)) {
     return {Token::Digit, length, static_cast<char>('0' + (c - *scriptZero)), *scriptZero};
   }
-  if (c == U'-' || c == U'\u2212' || c == U'\uFF0D') {
+  // The prolonged sound mark, and its half-width form, that Japanese input methods type.
+  if (c == U'-' || c == U'\u2212' || c == U'\uFF0D' || c == U'\u30FC' || c == U'\uFF70') {
     return {Token::Sign, length, '-', 0};
   }
   if (c == U'+' || c == U'\uFF0B') {
@@ -188,7 +199,7 @@ Piece Classify(std::string_view rest, const NumberSymbols& symbols) {
 
 // The documented grammar as a state machine, written apart from the parser:
 //   blank* [sign] (digit+ [sep digit*] | sep digit+) [(e|E) [sign] digit+] blank*
-//   sign = bidi* (+|-|U+2212|U+FF0B|U+FF0D|the locale's minus) bidi*,
+//   sign = bidi* (+|-|U+2212|U+FF0B|U+FF0D|U+30FC|U+FF70|the locale's minus) bidi*,
 //   blank = White_Space, Cc or Cf (the bidi marks among them),
 // with all digits from one run of ten. The C form of an accepted text, for strtod, or nothing.
 std::optional<std::string> MatchGrammar(std::string_view text, const NumberSymbols& symbols) {
@@ -416,28 +427,31 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
     }
   }
   if (parsed.has_value() != reference.has_value()) {
-    Fail("parsing accepts exactly the grammar, less values too large for a double", text, symbols);
+    Fail("parsing accepts exactly the grammar, less values too large for a double", text, symbols,
+         direction);
   }
   if (parsed && !SameBits(*parsed, *reference)) {
-    Fail("an accepted value is the reference value, bit for bit", text, symbols);
+    Fail("an accepted value is the reference value, bit for bit", text, symbols, direction);
   }
 
   const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
   const bool shouldConvert = parsed && std::isfinite(direction.rule(*parsed));
   if (answer.has_value() != shouldConvert) {
-    Fail("conversion fails exactly when parsing fails or the result is not finite", text, symbols);
+    Fail("conversion fails exactly when parsing fails or the result is not finite", text, symbols,
+         direction);
   }
   if (!answer) {
     return;
   }
   if (!answer->ends_with(direction.suffix)) {
-    Fail("the answer ends with the direction's suffix", text, symbols);
+    Fail("the answer ends with the direction's suffix", text, symbols, direction);
   }
   const std::string_view number =
       std::string_view(*answer).substr(0, answer->size() - direction.suffix.size());
   const std::optional<std::string> numberInCForm = AnswerInCForm(number, symbols);
   if (!numberInCForm || !HasAnswerShape(*numberInCForm)) {
-    Fail("the answer's number has the documented shape, in the locale's symbols", text, symbols);
+    Fail("the answer's number has the documented shape, in the locale's symbols", text, symbols,
+         direction);
   }
   // strtold's long double holds every double and more digits than an answer shows, so it tells
   // whether the answer's text lies above the largest double.
@@ -449,7 +463,7 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
     Fail(
         "the answer reads back as a number written as the same text, but for a text above the "
         "largest double, which fails to read",
-        text, symbols);
+        text, symbols, direction);
   }
   // The C library's printf, in the "C" locale, rounds the rule's result on its own.
   const double exact = direction.rule(*reference);
@@ -460,7 +474,7 @@ void CheckOneInput(std::string_view text, const ConversionDirection& direction,
       InSymbols(std::string_view(printed.data(), static_cast<std::size_t>(length)), symbols);
   if (number != expected) {
     Fail("the answer is the rule's result rounded to the digits shown, as printf rounds it", text,
-         symbols);
+         symbols, direction);
   }
 }
 
@@ -479,26 +493,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  const std::size_t directions = degrees::kEveryDirection.size();
-  const ConversionDirection& direction = *degrees::kEveryDirection.at(data[0] % directions);
-  const std::size_t setIndex = (data[0] / directions) % kSymbolSets.size();
+  const std::size_t setIndex = data[0] % kSymbolSets.size();
   const NumberSymbols& symbols = kSymbolSets.at(setIndex);
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): libFuzzer hands over bytes
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  CheckOneInput(text, direction, symbols);
+  for (const ConversionDirection* direction : degrees::kEveryDirection) {
+    CheckOneInput(text, *direction, symbols);
+  }
 
   // The full-stop and the comma symbols: swapping the two in the text swaps them in the answer.
-  // A full-width full stop has no comma to swap with; only the full-stop symbols read it.
-  if (setIndex <= 1 && text.find("\uFF0E") == std::string_view::npos) {
+  // An input method's full stop has no comma to swap with; only the full-stop symbols read it.
+  if (setIndex <= 1 && std::ranges::none_of(kInputMethodFullStops, [text](std::string_view stop) {
+        return text.find(stop) != std::string_view::npos;
+      })) {
     const NumberSymbols& swappedSymbols = kSymbolSets.at(1 - setIndex);
-    const std::optional<std::string> answer = degrees::ConvertText(text, direction, symbols);
-    const std::optional<std::string> swapped =
-        degrees::ConvertText(SwapStopAndComma(text), direction, swappedSymbols);
-    if (answer.has_value() != swapped.has_value() ||
-        (answer && SwapStopAndComma(*answer) != *swapped)) {
-      Fail("swapping full stop and comma in text and separator swaps them in the answer", text,
-           symbols);
+    for (const ConversionDirection* direction : degrees::kEveryDirection) {
+      const std::optional<std::string> answer = degrees::ConvertText(text, *direction, symbols);
+      const std::optional<std::string> swapped =
+          degrees::ConvertText(SwapStopAndComma(text), *direction, swappedSymbols);
+      if (answer.has_value() != swapped.has_value() ||
+          (answer && SwapStopAndComma(*answer) != *swapped)) {
+        Fail("swapping full stop and comma in text and separator swaps them in the answer", text,
+             symbols, *direction);
+      }
     }
   }
   return 0;

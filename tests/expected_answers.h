@@ -19,8 +19,9 @@ inline constexpr std::string_view kFahrenheitSuffix = " degrees fahrenheit";
 inline constexpr std::string_view kCelsiusSuffix = " degrees Celsius";
 
 // For each box: a text typed into it and the answer its own Convert shows in a full-stop locale.
-// Every box's text gives another answer in every other direction, so a Convert that reads
-// another box, or converts the other way, shows another text.
+// No box's text gives a box's answer in any other direction than that box's own, so a Convert
+// that reads another box, or converts another way, shows another text; command_procedures_test
+// checks it.
 struct ExpectedAnswer {
   Box box;
   std::string_view typed;

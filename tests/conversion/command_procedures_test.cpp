@@ -3,12 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "conversion/command_procedures.h"
 #include "conversion/conversion_direction.h"
+#include "conversion/convert_text.h"
+#include "direction_formulas.h"
 #include "recording_window.h"
 #include "row_names.h"
 #include "symbol_sets.h"
@@ -117,6 +120,29 @@ TEST(CommandProcedures, EveryBoxHasATypedTextAndItsAnswer) {
   for (const Box box : kEveryBox) {
     EXPECT_NE(FindExpectedAnswer(box), nullptr)
         << "tests/expected_answers.h: kExpectedAnswers needs a row for " << test::BoxName(box);
+  }
+}
+
+// A Convert that reads another box, or converts the other way, or both, must show another text
+// than its own answer, or a test that reads the dialog cannot tell a button wired to the wrong
+// procedure: each box's answer differs from what every box's text gives in every direction
+// but its own.
+TEST(CommandProcedures, EveryBoxsAnswerIsItsOwnAlone) {
+  for (const test::ExpectedAnswer& expected : test::kExpectedAnswers) {
+    for (const test::ExpectedAnswer& typed : test::kExpectedAnswers) {
+      for (const test::DirectionFormula& formula : test::kDirectionFormulas) {
+        const ConversionDirection& direction = *formula.direction;
+        const std::optional<std::string> answer = ConvertText(typed.typed, direction, kFullStop);
+        if (typed.box == expected.box && direction.sourceBox == expected.box) {
+          EXPECT_EQ(answer, expected.answer) << test::BoxName(expected.box) << ", " << formula.name;
+        } else {
+          EXPECT_NE(answer, expected.answer)
+              << "tests/expected_answers.h: " << test::BoxName(typed.box) << "'s text \""
+              << typed.typed << "\" gives " << test::BoxName(expected.box) << "'s answer in "
+              << formula.name;
+        }
+      }
+    }
   }
 }
 

@@ -243,6 +243,14 @@ const LocaleAnswerRow kLocaleAnswers[] = {
     {"full_width_typed_in_a_full_stop_locale", &kFullStop, kToFahrenheit,
      "\uFF0D\uFF12\uFF17\uFF13\uFF0E\uFF11\uFF15", "-459.67"},
     {"full_width_typed_in_a_comma_locale", &kComma, kToCelsius, "\uFF19\uFF18,\uFF16", "37"},
+    // A Japanese or Chinese input method's defaults: the prolonged sound mark for the minus
+    // key, the ideographic full stop for the full stop.
+    {"japanese_input_method_typed_in_a_full_stop_locale", &kFullStop, kToFahrenheit,
+     "\u30FC\uFF12\uFF17\uFF13\u3002\uFF11\uFF15", "-459.67"},
+    {"half_width_kana_signs_typed_in_a_full_stop_locale", &kFullStop, kToCelsius,
+     "\uFF70\uFF14\uFF10\uFF61\uFF10", "-40"},
+    {"japanese_input_method_typed_in_a_persian_locale", &kPersian, kToFahrenheit,
+     "\uFF13\uFF17\u3002\uFF15", "\u06F9\u06F9\u066B\u06F5"},
     {"arabic_digits_typed_in_a_persian_locale", &kPersian, kToFahrenheit,
      "\u0663\u0667\u066B\u0665", "\u06F9\u06F9\u066B\u06F5"},
     {"persian_digits_typed_in_an_arabic_locale", &kArabic, kToCelsius, "\u200E\u2212\u06F4\u06F0",

@@ -12,25 +12,23 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion_direction.h"
 #include "conversion/number_formatting.h"
 #include "decimal_digits.h"
+#include "direction_formulas.h"
 
 namespace {
 
 using degrees::ConversionDirection;
+using degrees::test::Decimal;
+using degrees::test::DirectionFormula;
 using degrees::test::PlaceAgainstTie;
 using degrees::test::PrintedWithDigits;
 using degrees::test::TiePlace;
-
-// A decimal number, mantissa / 10^scale.
-struct Decimal {
-  std::int64_t mantissa;
-  int scale;
-};
 
 std::int64_t PowerOfTen(int exponent) {
   std::int64_t power = 1;
@@ -59,31 +57,31 @@ std::string Text(Decimal number) {
 
 // The rule's exact answer for a typed number, where it is a finite decimal: x * 9/5 + 32 always
 // is; (x - 32) * 5/9 is when x - 32 is a multiple of 9 in its last place.
-bool ExactAnswer(const ConversionDirection& direction, Decimal typed, Decimal& exact) {
-  const std::int64_t thirtyTwo = 32 * PowerOfTen(typed.scale);
-  if (direction.rule == &degrees::CelsiusToFahrenheit) {
-    exact = {(typed.mantissa * 18) + (thirtyTwo * 10), typed.scale + 1};
-    return true;
+bool ExactAnswer(const DirectionFormula& formula, Decimal typed, Decimal& exact) {
+  const std::optional<Decimal> answer = degrees::test::Apply(formula, typed);
+  if (answer) {
+    exact = *answer;
   }
-  if (direction.rule == &degrees::FahrenheitToCelsius && (typed.mantissa - thirtyTwo) % 9 == 0) {
-    exact = {(typed.mantissa - thirtyTwo) / 9 * 5, typed.scale};
-    return true;
-  }
-  return false;
+  return answer.has_value();
 }
 
 // The typed number whose exact answer is `answer`, where it is a finite decimal.
-bool TypedFor(const ConversionDirection& direction, Decimal answer, Decimal& typed) {
-  const std::int64_t thirtyTwo = 32 * PowerOfTen(answer.scale);
-  if (direction.rule == &degrees::FahrenheitToCelsius) {
-    typed = {(answer.mantissa * 18) + (thirtyTwo * 10), answer.scale + 1};
-    return true;
+bool TypedFor(const DirectionFormula& formula, Decimal answer, Decimal& typed) {
+  const std::optional<Decimal> undone =
+      degrees::test::Apply(degrees::test::Inverse(formula), answer);
+  if (undone) {
+    typed = *undone;
   }
-  if (direction.rule == &degrees::CelsiusToFahrenheit && (answer.mantissa - thirtyTwo) % 9 == 0) {
-    typed = {(answer.mantissa - thirtyTwo) / 9 * 5, answer.scale};
-    return true;
-  }
-  return false;
+  return undone.has_value();
+}
+
+// The typed number, at `scale` and cut towards zero, whose exact answer is zero: where the
+// rule's subtraction leaves its noise in an answer's first digits.
+std::int64_t TypedForZero(const DirectionFormula& formula, int scale) {
+  const DirectionFormula inverse = degrees::test::Inverse(formula);
+  const std::int64_t before = inverse.before.mantissa * PowerOfTen(scale - inverse.before.scale);
+  const std::int64_t after = inverse.after.mantissa * PowerOfTen(scale - inverse.after.scale);
+  return (before * inverse.numerator / inverse.denominator) + after;
 }
 
 std::string Shortest(double value) {
@@ -98,10 +96,6 @@ std::string Shortest(double value) {
   return text.data();
 }
 
-std::string Name(const ConversionDirection& direction) {
-  return "to" + std::string(direction.suffix.substr(direction.suffix.rfind(' ')));
-}
-
 // What has been found for one direction; a few of each kind are enough.
 struct Found {
   std::vector<std::string> above;
@@ -114,8 +108,8 @@ constexpr std::size_t kEnough = 3;
 
 class Search {
  public:
-  Search(const ConversionDirection& direction, int digits)
-      : direction_(direction), digits_(digits) {}
+  Search(const DirectionFormula& formula, int digits)
+      : formula_(formula), direction_(*formula.direction), digits_(digits) {}
 
   // Tries one typed number for a tie and for noise.
   void Try(Decimal typed) {
@@ -133,7 +127,7 @@ class Search {
       found_.below.push_back(line);
     }
     Decimal exact{};
-    if (!ExactAnswer(direction_, typed, exact)) {
+    if (!ExactAnswer(formula_, typed, exact)) {
       return;
     }
     const std::string exactText = Text(exact);
@@ -160,7 +154,7 @@ class Search {
       for (const std::int64_t sign : {1, -1}) {
         const std::int64_t tie = sign * (PowerOfTen(digits_) + 5 + (step * 10));
         Decimal typed{};
-        if (TypedFor(direction_, {tie, scale}, typed)) {
+        if (TypedFor(formula_, {tie, scale}, typed)) {
           Try(typed);
         }
       }
@@ -176,7 +170,7 @@ class Search {
   }
 
   void Print() const {
-    const std::string name = Name(direction_);
+    const std::string name(formula_.name);
     Print(name + ", above a tie: ", found_.above);
     Print(name + ", below a tie: ", found_.below);
     Print(name + ", noise shows below the exact answer: ", found_.noiseBelow);
@@ -193,6 +187,7 @@ class Search {
     }
   }
 
+  const DirectionFormula& formula_;
   const ConversionDirection& direction_;
   int digits_;
   Found found_;
@@ -218,8 +213,8 @@ int main(int argc, char** argv) {
   std::cout
       << "Typed numbers for the tie and noise rows of convert_text_test.cpp; a result near a\n"
          "tie also serves number_formatting_test.cpp's tie rows, as its shortest digits:\n";
-  for (const ConversionDirection* direction : degrees::kEveryDirection) {
-    Search search(*direction, digits);
+  for (const DirectionFormula& formula : degrees::test::kDirectionFormulas) {
+    Search search(formula, digits);
     // Everyday numbers with up to two decimals, the shortest first.
     for (int scale = 0; scale <= 2; ++scale) {
       for (std::int64_t magnitude = 1; magnitude <= 500 * PowerOfTen(scale) && !search.HasEnough();
@@ -232,9 +227,7 @@ int main(int argc, char** argv) {
     }
     // Answers near zero, where the rule's subtraction leaves its noise in the first digits.
     for (int scale = 3; scale <= 8; ++scale) {
-      const std::int64_t centre = direction->rule == &degrees::CelsiusToFahrenheit
-                                      ? -160 * PowerOfTen(scale) / 9
-                                      : 32 * PowerOfTen(scale);
+      const std::int64_t centre = TypedForZero(formula, scale);
       for (std::int64_t offset = -100; offset <= 100; ++offset) {
         search.Try({centre + offset, scale});
       }

@@ -101,6 +101,11 @@ const AcceptedRow kAccepted[] = {
     {"full_width_plus_sign", "\uFF0B7", 7.0},
     {"full_width_minus_sign_in_the_exponent", "1e\uFF0D2", 0.01},
     {"full_width_plus_sign_in_the_exponent", "1e\uFF0B2", 100.0},
+    // What a Japanese input method types for the minus key, wherever a sign is read.
+    {"prolonged_sound_mark_as_minus_sign", "\u30FC40", -40.0},
+    {"half_width_prolonged_sound_mark_as_minus_sign", "\uFF7040", -40.0},
+    {"prolonged_sound_mark_in_the_exponent", "2.5e\u30FC3", 2.5e-3},
+    {"prolonged_sound_mark_after_bidi_marks", "\u200E\u30FC\u200E5", -5.0},
 };
 
 class AcceptedNumber : public ::testing::TestWithParam<std::tuple<AcceptedRow, SymbolSet>> {};
@@ -164,6 +169,17 @@ const RejectedRow kRejected[] = {
     {"format_characters_alone", "\u200B\uFEFF"},
     {"two_full_width_minus_signs", "\uFF0D\uFF0D5"},
     {"full_width_minus_sign_alone", "\uFF0D"},
+    {"two_prolonged_sound_marks", "\u30FC\u30FC5"},
+    {"prolonged_sound_mark_and_minus_sign", "\u30FC-5"},
+    {"prolonged_sound_mark_alone", "\u30FC"},
+    {"prolonged_sound_mark_after_the_number", "5\u30FC"},
+    {"prolonged_sound_mark_inside", "1\u30FC5"},
+    {"half_width_prolonged_sound_mark_after_the_exponent", "1e2\uFF70"},
+    // Its neighbours, which no input method types for a sign: the katakana middle dot, the
+    // hiragana iteration mark and the half-width katakana middle dot.
+    {"katakana_middle_dot_as_sign", "\u30FB5"},
+    {"iteration_mark_as_sign", "\u309D5"},
+    {"half_width_middle_dot_as_sign", "\uFF655"},
     {"blank_between_sign_and_digits", "-\u00A05"},
     {"bidi_mark_without_a_sign_in_the_exponent", "1e\u200E2"},
     {"nul_inside", std::string("5\0"
@@ -265,6 +281,30 @@ const LocaleTextRow kLocaleTexts[] = {
     {"full_width_full_stop_under_question_mark", kQuestionMark, "37\uFF0E5", std::nullopt},
     {"full_width_digits_with_comma_under_comma", kComma, "\uFF13\uFF17,\uFF15", 37.5},
     {"full_width_full_stop_and_full_stop", kFullStop, "1\uFF0E2.3", std::nullopt},
+    // The ideographic full stop, as Chinese and Japanese input methods type it by default, is
+    // read wherever a full stop is, and nowhere else.
+    {"ideographic_full_stop_under_full_stop", kFullStop, "37\u30025", 37.5},
+    {"half_width_ideographic_full_stop_under_full_stop", kFullStop, "37\uFF615", 37.5},
+    {"ideographic_full_stop_with_full_width_digits", kFullStop, "\uFF13\uFF17\u3002\uFF15", 37.5},
+    {"ideographic_full_stop_before_the_fraction_alone", kFullStop, "\u30025", 0.5},
+    {"ideographic_full_stop_under_bengali", kBengali, "\u09E9\u09ED\u3002\u09EB", 37.5},
+    {"ideographic_full_stop_under_persian", kPersian, "\u06F3\u06F7\u3002\u06F5", 37.5},
+    {"half_width_ideographic_full_stop_under_persian", kPersian, "37\uFF615", 37.5},
+    {"ideographic_full_stop_under_comma", kComma, "37\u30025", std::nullopt},
+    {"half_width_ideographic_full_stop_under_comma", kComma, "37\uFF615", std::nullopt},
+    {"ideographic_full_stop_under_question_mark", kQuestionMark, "37\u30025", std::nullopt},
+    {"ideographic_full_stop_under_made_up", kMadeUp, "\uFF13\uFF17\u3002\uFF15", std::nullopt},
+    {"ideographic_full_stop_alone", kFullStop, "\u3002", std::nullopt},
+    {"two_ideographic_full_stops", kFullStop, "1\u30022\u30023", std::nullopt},
+    {"ideographic_full_stop_and_full_stop", kFullStop, "1\u30022.3", std::nullopt},
+    {"ideographic_full_stop_in_the_exponent", kFullStop, "1e2\u30025", std::nullopt},
+    {"ideographic_comma_under_comma", kComma, "37\u30015", std::nullopt},
+    {"full_width_comma_under_comma", kComma, "37\uFF0C5", std::nullopt},
+    // As an input method types -40 and 37.5 with its defaults, in a Japanese session.
+    {"minus_forty_from_a_japanese_input_method", kFullStop, "\u30FC\uFF14\uFF10", -40.0},
+    {"decimal_from_a_japanese_input_method", kFullStop, "\uFF13\uFF17\u3002\uFF15", 37.5},
+    {"negative_decimal_from_a_japanese_input_method_under_comma", kComma,
+     "\u30FC\uFF13\uFF17\u3002\uFF15", std::nullopt},
     {"digit_past_nine", kPersian, "\u06FA", std::nullopt},
     {"digit_before_zero", kPersian, "\u06EF", std::nullopt},
     // Every minus sign, with the bidi marks the locales put around theirs.

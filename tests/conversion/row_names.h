@@ -9,7 +9,7 @@ namespace degrees::test {
 struct RowName {
   template <typename TestInfo>
   std::string operator()(const TestInfo& test) const {
-    return test.param.name;
+    return std::string(test.param.name);
   }
 };
 

@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <ios>
 #include <iterator>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "conversion/temperature_rules.h"
+#include "direction_formulas.h"
 #include "row_names.h"
 
 namespace degrees {
@@ -119,6 +123,47 @@ std::vector<RuleRow> RowsThatRuleSomethingOut() {
 
 INSTANTIATE_TEST_SUITE_P(TemperatureRules, RuledOutArithmetic,
                          ::testing::ValuesIn(RowsThatRuleSomethingOut()), test::RowName{});
+
+// The tests' exact formula of each direction, which digit_boundaries searches with, is the
+// rule's arithmetic to a dozen digits, both ways; and each has a name of its own to be listed by.
+class DirectionFormulaOf : public ::testing::TestWithParam<test::DirectionFormula> {};
+
+double ValueOf(test::Decimal number) {
+  return static_cast<double>(number.mantissa) / std::pow(10.0, number.scale);
+}
+
+TEST_P(DirectionFormulaOf, IsItsRuleBothWays) {
+  const test::DirectionFormula& formula = GetParam();
+  const test::Decimal samples[] = {{100, 0}, {212, 0}, {32, 0},     {-40, 0}, {986, 1},
+                                   {5, 0},   {50, 0},  {-27315, 2}, {0, 0},   {37, 0}};
+  int compared = 0;
+  for (const test::Decimal x : samples) {
+    for (const bool inverse : {false, true}) {
+      const std::optional<test::Decimal> exact =
+          test::Apply(inverse ? test::Inverse(formula) : formula, x);
+      if (!exact) {
+        continue;  // no finite decimal
+      }
+      // The answer is the rule's result for x; undone, x is the rule's result for the answer.
+      const double input = ValueOf(inverse ? *exact : x);
+      const double answer = ValueOf(inverse ? x : *exact);
+      EXPECT_NEAR(formula.direction->rule(input), answer, 1e-12 * (1.0 + std::fabs(answer)))
+          << formula.name << (inverse ? " undone" : "") << " at " << ValueOf(x);
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 6) << formula.name << ": too few samples are finite decimals";
+}
+
+INSTANTIATE_TEST_SUITE_P(TemperatureRules, DirectionFormulaOf,
+                         ::testing::ValuesIn(test::kDirectionFormulas), test::RowName{});
+
+TEST(TemperatureRules, EachDirectionHasANameOfItsOwn) {
+  std::set<std::string_view> names;
+  for (const test::DirectionFormula& formula : test::kDirectionFormulas) {
+    EXPECT_TRUE(names.insert(formula.name).second) << formula.name << " names two directions";
+  }
+}
 
 }  // namespace
 }  // namespace degrees
