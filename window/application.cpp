@@ -124,7 +124,8 @@ int Ended(int status) {
   if (LeftToTheProcessEnd()) {
     std::cout.flush();
     std::cerr.flush();
-    std::fflush(nullptr);
+    // Nothing is left to tell if it fails: the process ends either way.
+    static_cast<void>(std::fflush(nullptr));
     std::_Exit(status);
   }
   return status;
