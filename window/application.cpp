@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QtGlobal>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -104,14 +105,30 @@ void LoadQtsTranslations(QApplication& application) {
   }
 }
 
+// Whether the application is left to the end of the process (application.h).
+bool LeftToTheProcessEnd() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 void ApplicationEnd::operator()(QApplication* application) const {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  if (LeftToTheProcessEnd()) {
     // Still reachable as qApp, for whatever runs at the process's exit.
     return;
   }
   delete application;
+}
+
+int Ended(int status) {
+  if (LeftToTheProcessEnd()) {
+    std::cout.flush();
+    std::cerr.flush();
+    // Nothing is left to tell if it fails: the process ends either way.
+    static_cast<void>(std::fflush(nullptr));
+    std::_Exit(status);
+  }
+  return status;
 }
 
 Application StartApplication() {

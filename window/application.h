@@ -18,6 +18,15 @@ struct ApplicationEnd {
 };
 using Application = std::unique_ptr<QApplication, ApplicationEnd>;
 
+// What main returns once the event loop has returned `status`. Where the application is left to
+// the end of the process (Wayland, above), the process ends here with `status`, once what it
+// wrote is out, and runs no exit handler or static destructor: those of the libraries that Qt
+// loaded would run after main with the application still up, and a style's can then crash the
+// program after its window has gone (KDE's Breeze stops an animation of an object already torn
+// down). Elsewhere the application is destroyed as main returns, which ends every such object
+// while Qt still runs, and the sanitizers look at what is left at exit.
+[[nodiscard]] int Ended(int status);
+
 // The program's QApplication, made as a desktop program needs it:
 // - with no command line: the program takes none, and Qt's own options (-platform, -stylesheet,
 //   -geometry, -qwindowtitle, ...) would pick a platform, read a file or change the window. Qt's

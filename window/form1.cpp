@@ -99,7 +99,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     CloseIfDestroyedByOthers();
   });
   setWindowTitle(QStringLiteral("Whats the Dovrane?"));
-  SetIconAfterTheFirstFrame(*this);
+  setWindowIcon(ProgramIcon());
   // Smaller, it would cut the controls; larger, they keep their places.
   setMinimumSize(twips_.ToPixels(kForm1ClientTwips));
   resize(minimumSize());

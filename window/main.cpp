@@ -7,5 +7,5 @@ int main() {
   const auto application = degrees::StartApplication();
   degrees::Form1 form;
   form.show();
-  return QApplication::exec();
+  return degrees::Ended(QApplication::exec());
 }

@@ -13,6 +13,7 @@
 #include <QSpacerItem>
 #include <QString>
 #include <QWindow>
+#include <QtGlobal>
 
 #include "window/wayland_frames.h"
 
@@ -50,6 +51,12 @@ MessageDialog::MessageDialog(QWidget* parent)
     : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, parent),
       textLabel_(TextLabelOf(*this)),
       titleStrut_(AddTitleStrut(*this)) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  // The box stays the program's own, with its title strut, selectable text, copy and plain OK,
+  // where the platform theme offers a message box of its own: KDE's does with Debian testing's
+  // Qt 6.11, whose box copied nothing and crashed when shown as the application quit.
+  setOption(QMessageBox::Option::DontUseNativeDialog);
+#endif
   setTextFormat(Qt::PlainText);
   MakeTextSelectableByMouseAlone();
   // A plain OK button rather than the standard one: the standard button fetches its icon from

@@ -1,14 +1,15 @@
 #pragma once
 
-class QWidget;
+#include <QIcon>
 
 namespace degrees {
 
-// Gives the top-level `window` the program's icon, the thermometer, from every size of the PNG
-// icon built into the program (the desktop entry names the same icon in the theme), once the
-// window's first frame is painted. The icon is for the title bar and the task switcher, which
-// take it as well a moment later; read before the first frame, it would cost a twentieth of the
-// start-up, most of it in loading Qt's image format plugins to tell what the files are.
-void SetIconAfterTheFirstFrame(QWidget& window);
+// The program's icon, the thermometer, at every size of the PNG icon (the desktop entry names the
+// same icon in the theme), from pixels built into the program: it takes some microseconds, so the
+// window has it from the start, shown, minimised or never painted. Reading the PNGs instead
+// would cost a twentieth of the start-up, most of it in Qt looking through its image format
+// plugins to tell what the files are; and the icon asks nothing of the platform theme or its
+// icon library.
+[[nodiscard]] QIcon ProgramIcon();
 
 }  // namespace degrees

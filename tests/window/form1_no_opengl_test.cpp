@@ -72,7 +72,7 @@ class Form1NoOpenGlTest : public WatchedDialogsTest {
 int main(int argc, char* argv[]) {
   const auto application = degrees::StartApplication();
   degrees::test::Form1NoOpenGlTest test;
-  return QTest::qExec(&test, argc, argv);
+  return degrees::Ended(QTest::qExec(&test, argc, argv));
 }
 
 #include "form1_no_opengl_test.moc"

@@ -2,15 +2,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -218,19 +222,33 @@ class Form1Test : public WatchedDialogsTest {
     }
   }
 
-  // The window takes its icon once its first frame is out.
+  // The window has its icon as soon as it is shown, painted or not: here it is shown minimised,
+  // as a window manager's rule or a restored session starts it, and looked at before any event
+  // (a paint among them) has run. On X11 the server holds the icon for the task switcher too.
   void window_icon_is_the_installed_icon() {
     QFETCH(int, size);
     Form1 form(QLocale::c());
-    QVERIFY(ShowActive(form));
-    QVERIFY(QTest::qWaitFor([&] { return !form.windowIcon().availableSizes().isEmpty(); }));
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(size, size)));
-    const QImage shown = form.windowIcon().pixmap(size).toImage();
+    form.setWindowState(Qt::WindowMinimized);
+    form.show();
+    QVERIFY(form.windowHandle() != nullptr);
+    const QIcon icon = form.windowHandle()->icon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage shown = icon.pixmap(size).toImage();
     const QImage installed(
         QStringLiteral(DEGREES_ICON_DIR "/%1x%1/apps/" DEGREES_APP_ID ".png").arg(size), "PNG");
     QVERIFY(!installed.isNull());
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
              installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+      QProcess xprop;
+      xprop.start(
+          QStringLiteral(DEGREES_XPROP),
+          {QStringLiteral("-id"), QString::number(form.winId()), QStringLiteral("_NET_WM_ICON")});
+      QVERIFY(xprop.waitForFinished());
+      const QString property = QString::fromUtf8(xprop.readAllStandardOutput());
+      QVERIFY2(property.contains(QStringLiteral("Icon (%1 x %1):").arg(size)),
+               qPrintable(property));
+    }
   }
 
   void control_is_placed_data() {

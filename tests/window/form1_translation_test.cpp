@@ -158,7 +158,7 @@ class Form1TranslationTest : public QObject {
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && argv[1] == degrees::test::kReportArgument) {
-    return degrees::test::ReportTheDialog();
+    return degrees::Ended(degrees::test::ReportTheDialog());
   }
   const QCoreApplication application(argc, argv);
   degrees::test::Form1TranslationTest test;

@@ -3,11 +3,29 @@
 #include "dialog_watcher.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFont>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
 namespace degrees::test {
+namespace {
+
+// The tests measure the window at the desktop font its layout was drawn for, 9 points, whatever
+// size the desktop's theme gives (KDE's gives 10): the family, the style and the rest of the
+// theme stay the desktop's. The font tests set their own sizes over it.
+void MeasureAtTheDesignFontSize() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    return;
+  }
+  QFont font = QApplication::font();
+  font.setPointSizeF(9);
+  QApplication::setFont(font);
+}
+Q_COREAPP_STARTUP_FUNCTION(MeasureAtTheDesignFontSize)
+
+}  // namespace
 
 bool ShowActive(QWidget& window) {
   window.show();
