@@ -5,26 +5,17 @@
 
 namespace degrees {
 
-// Ends the program's QApplication as the program ends. Qt's Wayland plugin (6.4 to 6.11 at
-// least) can deadlock as it closes its connection: its event thread may quit holding a read that
-// the main thread prepared for it, and its frame thread then waits in wl_display_read_events for
-// that read for ever, while the closing connection waits for the frame thread. The window has
-// gone, yet the process stays: three to five times in a hundred closes on a busy machine. On
-// Wayland the application is therefore left to the end of the process, which takes the
-// connection and its threads with it; elsewhere it is destroyed as usual. This can go once the
-// oldest Qt the program supports stops its event thread without leaving such a read.
+// Ends the program's QApplication as the program ends. On Wayland it is left to the end of the
+// process: Qt's Wayland plugin (6.4 to 6.11 at least) can deadlock as it closes its connection,
+// leaving a process with no window.
 struct ApplicationEnd {
   void operator()(QApplication* application) const;
 };
 using Application = std::unique_ptr<QApplication, ApplicationEnd>;
 
-// What main returns once the event loop has returned `status`. Where the application is left to
-// the end of the process (Wayland, above), the process ends here with `status`, once what it
-// wrote is out, and runs no exit handler or static destructor: those of the libraries that Qt
-// loaded would run after main with the application still up, and a style's can then crash the
-// program after its window has gone (KDE's Breeze stops an animation of an object already torn
-// down). Elsewhere the application is destroyed as main returns, which ends every such object
-// while Qt still runs, and the sanitizers look at what is left at exit.
+// What main returns once the event loop has returned `status`. On Wayland the process ends here,
+// its output flushed, without exit handlers or static destructors: a library's could run with
+// the application still up and crash (KDE's Breeze does). Elsewhere main returns as usual.
 [[nodiscard]] int Ended(int status);
 
 // The program's QApplication, made as a desktop program needs it:
