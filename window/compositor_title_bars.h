@@ -1,5 +1,9 @@
 #pragma once
 
+class QString;
+class QWidget;
+class QWindow;
+
 namespace degrees {
 
 // Qt's Wayland plugin before Qt 6.5 (Debian 12 has 6.4) decides whether a window may draw its own
@@ -15,5 +19,19 @@ namespace degrees {
 // and all. It leaves everything to the user who sets any QT_WAYLAND_ variable, or QT_QPA_PLATFORM
 // to another platform than wayland, and does nothing on X11 or without Wayland.
 void LeaveTitleBarsToTheCompositor();
+
+// Where the compositor leaves title bars to its clients (GNOME's mutter, weston), Qt's Wayland
+// plugin draws them itself: the title centred over the whole bar in the application's font at 14
+// pixels, cut with no ellipsis where it meets the three caption buttons, which take the bar's
+// right end. A window only as wide as its client area loses the end of its title there.
+
+// The client area's width at which the title bar that Qt draws on `shown`, a top-level window
+// whose platform window is shown, holds `title` whole; 0 where Qt draws no title bar on it (the
+// compositor or the window manager draws it, or there is none).
+[[nodiscard]] int ClientWidthForWholeTitle(const QWindow& shown, const QString& title);
+
+// Opens `window`, once, as wide as its title needs where Qt draws its title bar, before its first
+// frame; its size stays its own elsewhere, and its minimum size is never changed.
+void OpenWideEnoughForTheTitle(QWidget& window);
 
 }  // namespace degrees

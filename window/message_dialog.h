@@ -23,6 +23,10 @@ namespace degrees {
 //
 // On Wayland with a Qt older than 6.4.3 it hides only once the compositor has taken its last
 // frame (wayland_frames.h tells why). Which dialog serves which message is for MessageDialogs.
+//
+// It cannot be lost: minimised with the caption button that Qt draws on Wayland (GNOME's mutter,
+// weston), where the compositor may minimise a dialog on its own, it comes straight back, still
+// blocking its window, so that the user is never left with a window that takes no input.
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 
@@ -48,6 +52,8 @@ class MessageDialog final : public QMessageBox {
  private:
   // The text can be selected with the mouse without taking the keyboard from OK.
   void MakeTextSelectableByMouseAlone();
+  // Shows the dialog anew if the program has asked for it to be minimised.
+  void ComeBackIfMinimized(Qt::WindowState state);
   void StartClosing();
   void FinishClosing();
 
@@ -59,6 +65,8 @@ class MessageDialog final : public QMessageBox {
   // workspace) gets none, and must go all the same.
   QTimer frameTimeout_;
   bool closing_ = false;
+  // Hidden to come back unminimised: Run runs it again.
+  bool comingBack_ = false;
   bool running_ = false;
 };
 
