@@ -151,6 +151,12 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
         StartClosing();
         return true;
       case QEvent::UpdateRequest:
+        if (frameWait_ != nullptr && ++updateRequests_ == 1) {
+          update();
+          windowHandle()->requestUpdate();
+        } else if (frameWait_ != nullptr) {
+          frameWait_->quit();
+        }
         if (closing_) {
           // Nothing is painted on the way out: a new frame would ask for a new callback.
           FinishClosing();
@@ -172,6 +178,10 @@ void MessageDialog::ComeBackIfMinimized(Qt::WindowState state) {
       !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
     return;
   }
+  // A compositor may refuse (mutter 48 keeps a modal dialog up), and goes on taking its frames.
+  if (CompositorTakesAFrame()) {
+    return;
+  }
   // Shown anew, it is a new window to the compositor, and no longer minimised. exec() returns on
   // the way, and Run shows it again.
   comingBack_ = true;
@@ -179,6 +189,23 @@ void MessageDialog::ComeBackIfMinimized(Qt::WindowState state) {
   if (isVisible()) {
     hide();
   }
+}
+
+bool MessageDialog::CompositorTakesAFrame() {
+  // The first update request paints a frame; the next comes only once the compositor has taken
+  // it, which it never does for a minimised window.
+  QEventLoop wait;
+  frameWait_ = &wait;
+  updateRequests_ = 0;
+  QTimer noFrame;
+  noFrame.setSingleShot(true);
+  connect(&noFrame, &QTimer::timeout, &wait, &QEventLoop::quit);
+  noFrame.start(kLongestFrameWaitMilliseconds);
+  update();
+  windowHandle()->requestUpdate();
+  wait.exec();
+  frameWait_ = nullptr;
+  return updateRequests_ >= 2;
 }
 
 void MessageDialog::StartClosing() {

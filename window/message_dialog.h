@@ -4,6 +4,7 @@
 #include <QTimer>
 
 class QEvent;
+class QEventLoop;
 class QKeyEvent;
 class QLabel;
 class QShowEvent;
@@ -54,6 +55,8 @@ class MessageDialog final : public QMessageBox {
   void MakeTextSelectableByMouseAlone();
   // Shows the dialog anew if the program has asked for it to be minimised.
   void ComeBackIfMinimized(Qt::WindowState state);
+  // Whether the compositor takes a frame of the dialog's within the longest frame wait.
+  [[nodiscard]] bool CompositorTakesAFrame();
   void StartClosing();
   void FinishClosing();
 
@@ -67,6 +70,9 @@ class MessageDialog final : public QMessageBox {
   bool closing_ = false;
   // Hidden to come back unminimised: Run runs it again.
   bool comingBack_ = false;
+  // While CompositorTakesAFrame waits: its wait, and the update requests seen meanwhile.
+  QEventLoop* frameWait_ = nullptr;
+  int updateRequests_ = 0;
   bool running_ = false;
 };
 
