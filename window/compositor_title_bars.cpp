@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
@@ -38,34 +39,39 @@ constexpr int kCaptionButtonsRightMargin = 8;
 // The window's icon, where it has one, stands left of the title.
 constexpr int kIconWidth = 22;
 
-// Watches a window until its first frame: the platform window is made when it is shown, and Qt
-// knows whether it draws the title bar once that is shown.
+// Watches a window until it is shown: its platform window is made then, and Qt knows whether it
+// draws the title bar once show() has returned. Resized in its first Expose instead, the window
+// stays black on weston 16 with Qt 6.11.
 class TitleWidener final : public QObject {
  public:
   explicit TitleWidener(QWidget& window) : QObject(&window), window_(window) {
     window_.installEventFilter(this);
+    widen_.setSingleShot(true);
+    connect(&widen_, &QTimer::timeout, this, &TitleWidener::Widen);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != nullptr) {
+    if (watched == &window_ && event->type() == QEvent::Show) {
       window_.removeEventFilter(this);
-      window_.windowHandle()->installEventFilter(this);
-    } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-               window_.windowHandle()->isExposed()) {
-      // Before the first frame is painted: the window opens at its new width.
-      window_.windowHandle()->removeEventFilter(this);
-      const int width = ClientWidthForWholeTitle(*window_.windowHandle(), window_.windowTitle());
-      if (width > window_.width()) {
-        window_.resize(width, window_.height());
-      }
-      deleteLater();
+      widen_.start(0);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  void Widen() {
+    const QWindow* shown = window_.windowHandle();
+    const int width =
+        shown != nullptr ? ClientWidthForWholeTitle(*shown, window_.windowTitle()) : 0;
+    if (width > window_.width()) {
+      window_.resize(width, window_.height());
+    }
+    deleteLater();
+  }
+
   QWidget& window_;
+  QTimer widen_;
 };
 
 }  // namespace

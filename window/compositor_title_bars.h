@@ -30,8 +30,8 @@ void LeaveTitleBarsToTheCompositor();
 // compositor or the window manager draws it, or there is none).
 [[nodiscard]] int ClientWidthForWholeTitle(const QWindow& shown, const QString& title);
 
-// Opens `window`, once, as wide as its title needs where Qt draws its title bar, before its first
-// frame; its size stays its own elsewhere, and its minimum size is never changed.
+// Widens `window`, once, as soon as it is shown, to what its title needs where Qt draws its title
+// bar; its size stays its own elsewhere, and its minimum size is never changed.
 void OpenWideEnoughForTheTitle(QWidget& window);
 
 }  // namespace degrees

@@ -74,6 +74,26 @@ std::optional<QPoint> FindOnScreen(const QImage& screen, QWidget& window) {
   return std::nullopt;
 }
 
+// A screenshot that shows `window`'s client area, and where it stands in it; taken again for a
+// few seconds while it does not, as a compositor may show a new window before its first frame
+// (weston 16 shows it black).
+struct ShownWindow {
+  QImage screen;
+  QPoint client;
+};
+
+std::optional<ShownWindow> ScreenshotShowing(QWidget& window) {
+  constexpr int kAttempts = 20;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const QImage screen = Screenshot();
+    if (const std::optional<QPoint> client = FindOnScreen(screen, window)) {
+      return ShownWindow{screen, *client};
+    }
+    QTest::qWait(250);
+  }
+  return std::nullopt;
+}
+
 // The width of the title's ink in the title bar above `window`'s client area, found at `client` in
 // `screen`: the widest run of ink with no gap wider than a word space, which the window's icon
 // and each caption button are not; -1 where there is no such bar.
@@ -120,9 +140,8 @@ int WholeTitleInkWidth(const QString& title) {
     return -1;
   }
   QTest::qWait(300);
-  const QImage screen = Screenshot();
-  const std::optional<QPoint> client = FindOnScreen(screen, wide);
-  return client ? TitleInkWidth(screen, wide, *client) : -1;
+  const std::optional<ShownWindow> shown = ScreenshotShowing(wide);
+  return shown ? TitleInkWidth(shown->screen, wide, shown->client) : -1;
 }
 
 // Counts the update requests a window gets; each waits for the compositor to take the last frame.
@@ -183,10 +202,9 @@ class Form1TitleBarTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The icon comes after the first frame, and the bar is painted again.
     QTest::qWait(300);
-    const QImage screen = Screenshot();
-    const std::optional<QPoint> client = FindOnScreen(screen, form);
-    QVERIFY2(client.has_value(), "the window is not on the screen");
-    const int shown = TitleInkWidth(screen, form, *client);
+    const std::optional<ShownWindow> onScreen = ScreenshotShowing(form);
+    QVERIFY2(onScreen.has_value(), "the window is not on the screen");
+    const int shown = TitleInkWidth(onScreen->screen, form, onScreen->client);
     form.hide();
     if (shown < 0) {
       QSKIP("the compositor draws the title bar");
@@ -203,10 +221,9 @@ class Form1TitleBarTest : public QObject {
     bool found = false;
     watcher.SetInside([&](QMessageBox& dialog) {
       QTest::qWait(300);
-      const QImage screen = Screenshot();
-      const std::optional<QPoint> client = FindOnScreen(screen, dialog);
-      found = client.has_value();
-      shown = found ? TitleInkWidth(screen, dialog, *client) : -1;
+      const std::optional<ShownWindow> onScreen = ScreenshotShowing(dialog);
+      found = onScreen.has_value();
+      shown = found ? TitleInkWidth(onScreen->screen, dialog, onScreen->client) : -1;
     });
     Form1 form(QLocale::c());
     form.show();
@@ -231,7 +248,7 @@ class Form1TitleBarTest : public QObject {
     const auto look = [&](QMessageBox& dialog) {
       blocking = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
       takesFrames = CompositorTakesFrames(dialog);
-      onScreen = kScreenshooter.isEmpty() || FindOnScreen(Screenshot(), dialog).has_value();
+      onScreen = kScreenshooter.isEmpty() || ScreenshotShowing(dialog).has_value();
     };
     watcher.SetInside([&](QMessageBox& dialog) {
       if (++shows > 1) {
