@@ -1,6 +1,19 @@
 #include "window/compositor_title_bars.h"
 
+#include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLatin1String>
+#include <QMargins>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 #include <unistd.h>
@@ -14,6 +27,80 @@
 #endif
 
 namespace degrees {
+namespace {
+
+// How Qt's Wayland decoration lays out its title bar, in logical pixels, as Qt 6.4's does; Qt gives
+// no measure of it. form1_title_bar_test compares the title on the screen with the whole title.
+constexpr int kTitlePixelSize = 14;
+constexpr int kCaptionButtons = 3;
+constexpr int kCaptionButtonWidth = 18;
+constexpr int kCaptionButtonSpacing = 5;
+constexpr int kCaptionButtonsRightMargin = 8;
+// The window's icon, where it has one, stands left of the title.
+constexpr int kIconWidth = 22;
+
+// Watches a window until it is shown: its platform window is made then, and Qt knows whether it
+// draws the title bar once show() has returned. Resized in its first Expose instead, the window
+// stays black on weston 16 with Qt 6.11.
+class TitleWidener final : public QObject {
+ public:
+  explicit TitleWidener(QWidget& window) : QObject(&window), window_(window) {
+    window_.installEventFilter(this);
+    widen_.setSingleShot(true);
+    connect(&widen_, &QTimer::timeout, this, &TitleWidener::Widen);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+      window_.removeEventFilter(this);
+      widen_.start(0);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Widen() {
+    const QWindow* shown = window_.windowHandle();
+    const int width =
+        shown != nullptr ? ClientWidthForWholeTitle(*shown, window_.windowTitle()) : 0;
+    if (width > window_.width()) {
+      window_.resize(width, window_.height());
+    }
+    deleteLater();
+  }
+
+  QWidget& window_;
+  QTimer widen_;
+};
+
+}  // namespace
+
+int ClientWidthForWholeTitle(const QWindow& shown, const QString& title) {
+  const QMargins frame = shown.frameMargins();
+  // Where the compositor draws the title bar, Qt's Wayland plugin reports no frame.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || frame.top() <= 0) {
+    return 0;
+  }
+  // The title is laid out in the application's font, centred by that width on the first frame,
+  // and drawn at 14 pixels; from the next frame on it is centred by its drawn width.
+  QFont drawn = QGuiApplication::font();
+  drawn.setPixelSize(kTitlePixelSize);
+  const double drawnWidth = QFontMetricsF(drawn).horizontalAdvance(title);
+  const double laidOutWidth = QFontMetricsF(QGuiApplication::font()).horizontalAdvance(title);
+  // It is cut at the spacing left of the leftmost button, and at the spacing right of the icon.
+  constexpr int kButtonsEnd = kCaptionButtons * kCaptionButtonWidth +
+                              (kCaptionButtons - 1) * kCaptionButtonSpacing +
+                              kCaptionButtonsRightMargin + kCaptionButtonSpacing;
+  const int iconEnd = frame.left() + kCaptionButtonSpacing + kIconWidth + kCaptionButtonSpacing;
+  const double rightHalf = std::max(drawnWidth - laidOutWidth / 2, drawnWidth / 2);
+  const double leftHalf = std::max(laidOutWidth, drawnWidth) / 2;
+  const int barWidth =
+      static_cast<int>(std::ceil(2 * std::max(rightHalf + kButtonsEnd, leftHalf + iconEnd)));
+  return barWidth - frame.left() - frame.right();
+}
+
+void OpenWideEnoughForTheTitle(QWidget& window) { new TitleWidener(window); }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 namespace {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 
+#include "window/compositor_title_bars.h"
 #include "window/context_menu_key.h"
 #include "window/destroyed_by_others.h"
 #include "window/form1_accessible.h"
@@ -103,6 +104,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   // Smaller, it would cut the controls; larger, they keep their places.
   setMinimumSize(twips_.ToPixels(kForm1ClientTwips));
   resize(minimumSize());
+  OpenWideEnoughForTheTitle(*this);
   PlaceControls();
 
   QWidget* previousInTabOrder = nullptr;

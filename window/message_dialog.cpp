@@ -9,12 +9,16 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLatin1String>
+#include <QMargins>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QString>
+#include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
 
+#include "window/compositor_title_bars.h"
 #include "window/wayland_frames.h"
 
 namespace degrees {
@@ -37,6 +41,16 @@ QSpacerItem* AddTitleStrut(QMessageBox& message) {
 }
 
 int TitleStrutWidth(const QMessageBox& message) {
+  // Where Qt draws the title bars, the dialog's is drawn as its window's is, and measured on it.
+  const QWidget* parent = message.parentWidget();
+  const QWindow* shown = parent != nullptr ? parent->window()->windowHandle() : nullptr;
+  const int wholeTitle =
+      shown != nullptr ? ClientWidthForWholeTitle(*shown, message.windowTitle()) : 0;
+  if (wholeTitle > 0) {
+    const QMargins margins = message.layout()->contentsMargins();
+    return wholeTitle - margins.left() - margins.right();
+  }
+  // Elsewhere the window manager draws them, in a font of its own, with buttons of its own.
   constexpr int kCaptionButtonsWidth = 120;
   // Captions are often bold, a little wider than the box's own font; measuring in a bold font
   // would load a second face on the first dialog's path.
@@ -81,7 +95,11 @@ void MessageDialog::Run(const QString& prompt, const QString& title) {
   }
   titleStrut_->changeSize(TitleStrutWidth(*this), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   layout()->invalidate();
-  exec();
+  // A dialog minimised away comes back at once, in the same run.
+  do {
+    comingBack_ = false;
+    exec();
+  } while (comingBack_);
   // exec() returns once the dialog is closed, which may be before it has gone.
   if (closing_) {
     QEventLoop untilGone;
@@ -100,6 +118,9 @@ void MessageDialog::showEvent(QShowEvent* event) {
   // Every way of closing, OK, Enter, Escape and the close box, asks the dialog's window to close;
   // the dialog answers before Qt's own close can.
   windowHandle()->installEventFilter(this);
+  // Queued: the minimise request is still going out when its state change is told.
+  connect(windowHandle(), &QWindow::windowStateChanged, this, &MessageDialog::ComeBackIfMinimized,
+          static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
@@ -137,6 +158,12 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
         StartClosing();
         return true;
       case QEvent::UpdateRequest:
+        if (frameWait_ != nullptr && ++updateRequests_ == 1) {
+          update();
+          windowHandle()->requestUpdate();
+        } else if (frameWait_ != nullptr) {
+          frameWait_->quit();
+        }
         if (closing_) {
           // Nothing is painted on the way out: a new frame would ask for a new callback.
           FinishClosing();
@@ -148,6 +175,44 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageDialog::ComeBackIfMinimized(Qt::WindowState state) {
+  // Only on Wayland is a minimise the program's own request, from the caption button that Qt
+  // draws: the protocol never tells the program whether the window was minimised, nor when it
+  // comes back.
+  if (state != Qt::WindowMinimized || !isVisible() || closing_ ||
+      !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  // A compositor may refuse (mutter 48 keeps a modal dialog up), and goes on taking its frames.
+  if (CompositorTakesAFrame()) {
+    return;
+  }
+  // Shown anew, it is a new window to the compositor, and no longer minimised. exec() returns on
+  // the way, and Run shows it again.
+  comingBack_ = true;
+  HideAfterTheLastFrame(*this);
+  if (isVisible()) {
+    hide();
+  }
+}
+
+bool MessageDialog::CompositorTakesAFrame() {
+  // The first update request paints a frame; the next comes only once the compositor has taken
+  // it, which it never does for a minimised window.
+  QEventLoop wait;
+  frameWait_ = &wait;
+  updateRequests_ = 0;
+  QTimer noFrame;
+  noFrame.setSingleShot(true);
+  connect(&noFrame, &QTimer::timeout, &wait, &QEventLoop::quit);
+  noFrame.start(kLongestFrameWaitMilliseconds);
+  update();
+  windowHandle()->requestUpdate();
+  wait.exec();
+  frameWait_ = nullptr;
+  return updateRequests_ >= 2;
 }
 
 void MessageDialog::StartClosing() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 class QEvent;
+class QEventLoop;
 class QKeyEvent;
 class QLabel;
 class QShowEvent;
@@ -17,6 +18,8 @@ namespace degrees {
 // the close box press too. It goes by hiding: Qt's own close destroys its platform window while
 // Qt may still count it as the focus window. On Wayland before Qt 6.4.3 it hides only after the
 // compositor's last frame (wayland_frames.h).
+// Minimised where the compositor allows it (Qt draws a minimise button on Wayland under mutter
+// and weston), it comes straight back, still blocking its window.
 class MessageDialog final : public QMessageBox {
   Q_OBJECT
 
@@ -42,6 +45,10 @@ class MessageDialog final : public QMessageBox {
  private:
   // The text can be selected with the mouse without taking the keyboard from OK.
   void MakeTextSelectableByMouseAlone();
+  // Shows the dialog anew if the program has asked for it to be minimised.
+  void ComeBackIfMinimized(Qt::WindowState state);
+  // Whether the compositor takes a frame of the dialog's within the longest frame wait.
+  [[nodiscard]] bool CompositorTakesAFrame();
   void StartClosing();
   void FinishClosing();
 
@@ -53,6 +60,11 @@ class MessageDialog final : public QMessageBox {
   // workspace) gets none, and must go all the same.
   QTimer frameTimeout_;
   bool closing_ = false;
+  // Hidden to come back unminimised: Run runs it again.
+  bool comingBack_ = false;
+  // While CompositorTakesAFrame waits: its wait, and the update requests seen meanwhile.
+  QEventLoop* frameWait_ = nullptr;
+  int updateRequests_ = 0;
   bool running_ = false;
 };
 

@@ -25,6 +25,7 @@
 #include "expected_lookup.h"
 #include "expected_window.h"
 #include "tests/expected_answers.h"
+#include "window/compositor_title_bars.h"
 #include "window/form1.h"
 #include "window/form1_description.h"
 #include "window_fixture.h"
@@ -207,7 +208,11 @@ class Form1Test : public WatchedDialogsTest {
     QVERIFY(ShowActive(form));
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Whats the Dovrane?"));
-    QCOMPARE(form.size(), kExpectedClientSize);
+    // Where Qt draws the title bar, the window opens as wide as its whole caption needs there
+    // (form1_title_bar_test looks at it); the client area's height and minimum stay.
+    const int wholeCaption = ClientWidthForWholeTitle(*form.windowHandle(), form.windowTitle());
+    QCOMPARE(form.size(), QSize(std::max(kExpectedClientSize.width(), wholeCaption),
+                                kExpectedClientSize.height()));
     QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
     QVERIFY(form.findChildren<QStatusBar*>().isEmpty());
     QVERIFY(form.minimumSize() != form.maximumSize());
