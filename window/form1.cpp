@@ -96,7 +96,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     destroyedByOthers_ = true;
     CloseIfDestroyedByOthers();
   });
-  setWindowTitle(QStringLiteral("Whats the Dovrane?"));
+  setWindowTitle(QStringLiteral(DEGREES_CAPTION));
   SetIconAfterTheFirstFrame(*this);
   // Smaller, it would cut the controls; larger, they keep their places.
   setMinimumSize(twips_.ToPixels(kForm1ClientTwips));

@@ -203,7 +203,7 @@ class Form1Test : public WatchedDialogsTest {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("Whats the Dovrane?"));
+    QCOMPARE(form.windowTitle(), QStringLiteral(DEGREES_CAPTION));
     QCOMPARE(form.size(), kExpectedClientSize);
     QVERIFY(form.findChildren<QMenuBar*>().isEmpty());
     QVERIFY(form.findChildren<QStatusBar*>().isEmpty());
