@@ -130,7 +130,7 @@ qsizetype RunningTimers(QWidget& window) {
 
 // The caret in a box blinks while the user works, comes to rest, drawn, once no input has come
 // for the timeout, and blinks again at the next input of any kind.
-class Form1CaretTest : public QObject {
+class Form1CaretTest : public WindowTest {
   Q_OBJECT
 
  private slots:

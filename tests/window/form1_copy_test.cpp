@@ -288,7 +288,7 @@ void ExpectClosedByEnterWithOk(const Form1& form, const Outcome& seen) {
 // The text of either dialog is copied with the desktop's copy shortcut, or in part after selecting
 // it with the mouse, and read back as another program reads the clipboard; the keyboard stays on
 // OK and Enter still closes the dialog with OK.
-class Form1CopyTest : public QObject {
+class Form1CopyTest : public WindowTest {
   Q_OBJECT
 
   // On Wayland, the seat's keyboard.

@@ -39,7 +39,7 @@ void UseDesktopFontOf(qreal points) {
 
 // Whatever font the desktop gives the program, every caption and box text stays whole, and a
 // font with no height at all breaks nothing.
-class Form1FontTest : public QObject {
+class Form1FontTest : public WindowTest {
   Q_OBJECT
 
  private slots:

@@ -55,7 +55,7 @@ double RepaintMicroseconds(QWidget& window) {
 // A long session through the real window: answers, both kinds of error and Clears, mixed, with
 // every dialog closed as soon as it opens. It reports memory and repaint figures; it asserts
 // only what must hold, never a time.
-class Form1SoakTest : public QObject {
+class Form1SoakTest : public WindowTest {
   Q_OBJECT
 
  private slots:

@@ -5,9 +5,37 @@
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace degrees::test {
+
+const QList<QRegularExpression>& QtFaultWarnings() {
+  static const QList<QRegularExpression> kFaults = {
+      QRegularExpression(QStringLiteral("^QMutex: destroying locked mutex")),
+      QRegularExpression(QStringLiteral("Timers cannot be (started|stopped) from another thread")),
+      QRegularExpression(
+          QStringLiteral("Timers can only be used with threads started with QThread")),
+      QRegularExpression(
+          QStringLiteral("Cannot create children for a parent that is in a different thread")),
+      QRegularExpression(QStringLiteral("^QThread: Destroyed while thread is still running")),
+      QRegularExpression(QStringLiteral("^QSocketNotifier: ")),
+      QRegularExpression(QStringLiteral("^QObject::(connect|disconnect): ")),
+      QRegularExpression(QStringLiteral("^QMetaObject::invokeMethod: ")),
+      QRegularExpression(QStringLiteral("^QDialog::exec: Recursive call detected")),
+      QRegularExpression(QStringLiteral("^QWidget::repaint: Recursive repaint detected")),
+      QRegularExpression(QStringLiteral("^QPainter::")),
+      QRegularExpression(
+          QStringLiteral("^QBackingStore::endPaint\\(\\) called with active painter")),
+  };
+  return kFaults;
+}
+
+void FailOnQtFaultWarnings() {
+  for (const QRegularExpression& fault : QtFaultWarnings()) {
+    QTest::failOnWarning(fault);
+  }
+}
 
 bool ShowActive(QWidget& window) {
   window.show();

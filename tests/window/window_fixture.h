@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QObject>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 #include <string_view>
@@ -11,6 +14,23 @@
 namespace degrees::test {
 
 class DialogWatcher;
+
+// Qt's warnings that mean the program did something wrong, whatever the test checks: an object
+// used from the wrong thread, a mutex destroyed while held, a signal connected to nothing, a
+// dialog run while it runs, a painter misused. Qt's critical messages fail every window test too,
+// by QT_FATAL_CRITICALS in their environment.
+[[nodiscard]] const QList<QRegularExpression>& QtFaultWarnings();
+
+// Fails the running test at each of Qt's fault warnings from now until its end.
+void FailOnQtFaultWarnings();
+
+// A Qt Test class each of whose tests fails on Qt's fault warnings.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { FailOnQtFaultWarnings(); }
+};
 
 // Shows the window and waits until it has the keyboard, as it has when a user starts it.
 [[nodiscard]] bool ShowActive(QWidget& window);
