@@ -80,6 +80,7 @@ void DialogWatcher::Close(QWidget* dialog) {
 void WatchedDialogsTest::init() {
   FailOnQtFaultWarnings();
   watcher_ = std::make_unique<DialogWatcher>();
+  SkipUnlessInThisShard();
 }
 
 void WatchedDialogsTest::cleanup() {

@@ -3,10 +3,13 @@
 #include "dialog_watcher.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtGlobal>
 
 namespace degrees::test {
 
@@ -34,6 +37,26 @@ const QList<QRegularExpression>& QtFaultWarnings() {
 void FailOnQtFaultWarnings() {
   for (const QRegularExpression& fault : QtFaultWarnings()) {
     QTest::failOnWarning(fault);
+  }
+}
+
+void SkipUnlessInThisShard() {
+  const QList<QByteArray> shard = qgetenv("DEGREES_TEST_SHARD").split('/');
+  if (shard.size() != 2) {
+    return;
+  }
+  const quint32 part = shard[0].toUInt();
+  const quint32 parts = shard[1].toUInt();
+  // FNV-1a of the row's whole name, the same in every process.
+  const QByteArray row =
+      QByteArray(QTest::currentTestFunction()) + ':' +
+      QByteArray(QTest::currentDataTag() != nullptr ? QTest::currentDataTag() : "");
+  quint32 hash = 2166136261U;
+  for (const char character : row) {
+    hash = (hash ^ static_cast<unsigned char>(character)) * 16777619U;
+  }
+  if (parts > 0 && hash % parts + 1 != part) {
+    QSKIP("in another shard (DEGREES_TEST_SHARD)");
   }
 }
 

@@ -24,12 +24,20 @@ class DialogWatcher;
 // Fails the running test at each of Qt's fault warnings from now until its end.
 void FailOnQtFaultWarnings();
 
-// A Qt Test class each of whose tests fails on Qt's fault warnings.
+// Where DEGREES_TEST_SHARD is "K/N", skips the running test unless it is among the Kth of N
+// parts of the test binary's rows, each row in one part alone: so that N processes share a long
+// binary under a compositor that takes its time to show each window.
+void SkipUnlessInThisShard();
+
+// A Qt Test class each of whose tests fails on Qt's fault warnings, and runs in its shard.
 class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { FailOnQtFaultWarnings(); }
+  void init() {
+    FailOnQtFaultWarnings();
+    SkipUnlessInThisShard();
+  }
 };
 
 // Shows the window and waits until it has the keyboard, as it has when a user starts it.
