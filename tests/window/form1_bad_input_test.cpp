@@ -184,5 +184,7 @@ class Form1BadInputTest : public WindowTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1BadInputTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1BadInputTest>(argc, argv);
+}
 #include "form1_bad_input_test.moc"

@@ -122,7 +122,8 @@ void FailOnQtFaultWarnings(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QApplication application(argc, argv);
+  // Ended as the program ends its own application (window_fixture.h).
+  const degrees::Application application(new QApplication(argc, argv));
   qtHandler = qInstallMessageHandler(FailOnQtFaultWarnings);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

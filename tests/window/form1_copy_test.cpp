@@ -480,5 +480,7 @@ class Form1CopyTest : public WindowTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1CopyTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1CopyTest>(argc, argv);
+}
 #include "form1_copy_test.moc"

@@ -85,5 +85,7 @@ class Form1DialogPaceTest : public WindowTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1DialogPaceTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1DialogPaceTest>(argc, argv);
+}
 #include "form1_dialog_pace_test.moc"

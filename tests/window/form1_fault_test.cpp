@@ -96,5 +96,7 @@ class Form1FaultTest : public WindowTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1FaultTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1FaultTest>(argc, argv);
+}
 #include "form1_fault_test.moc"

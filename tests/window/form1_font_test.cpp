@@ -142,5 +142,7 @@ class Form1FontTest : public WindowTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1FontTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1FontTest>(argc, argv);
+}
 #include "form1_font_test.moc"

@@ -122,5 +122,7 @@ class Form1SoakTest : public WindowTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1SoakTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1SoakTest>(argc, argv);
+}
 #include "form1_soak_test.moc"

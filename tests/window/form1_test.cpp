@@ -948,5 +948,7 @@ class Form1Test : public WatchedDialogsTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1Test)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1Test>(argc, argv);
+}
 #include "form1_test.moc"

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <string_view>
 
+#include "window/application.h"
 #include "window/form1.h"
 
 namespace degrees::test {
@@ -39,6 +42,17 @@ class WindowTest : public QObject {
     SkipUnlessInThisShard();
   }
 };
+
+// Runs a window test as QTEST_MAIN does, its application ended as the program ends its own
+// (window/application.h): on Wayland at the process's end, where destroying it can hang the
+// process in Qt's closing connection after every test has passed.
+template <typename Test>
+int RunWindowTest(int argc, char* argv[]) {
+  const Application application(new QApplication(argc, argv));
+  QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+  Test test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 // Shows the window and waits until it has the keyboard, as it has when a user starts it.
 [[nodiscard]] bool ShowActive(QWidget& window);
