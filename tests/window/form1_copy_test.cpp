@@ -320,8 +320,8 @@ class Form1CopyTest : public WindowTest {
       keyboard_.waitForFinished();
       // The seat loses its keyboard now. Qt 6.11's Wayland client can hang for good when that
       // news comes in while it tears down its connection at exit, as it does right after the
-      // last test; a moment's event loop takes it in first.
-      QTest::qWait(500);
+      // last test; the event loop takes it in first, until no window has the keyboard.
+      QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 500);
     }
   }
 
