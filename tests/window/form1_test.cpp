@@ -223,6 +223,8 @@ class Form1Test : public WatchedDialogsTest {
   void window_icon_is_the_installed_icon() {
     QFETCH(int, size);
     Form1 form(QLocale::c());
+    // Not before: reading the icon would hold up the first frame.
+    QVERIFY(form.windowIcon().isNull());
     QVERIFY(ShowActive(form));
     QVERIFY(QTest::qWaitFor([&] { return !form.windowIcon().availableSizes().isEmpty(); }));
     QVERIFY(form.windowIcon().availableSizes().contains(QSize(size, size)));
