@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 #include "window/context_menu_key.h"
 #include "window/destroyed_by_others.h"
@@ -74,9 +76,10 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
   return control;
 }
 
-std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window) {
-  std::array<QWidget*, kForm1Controls.size()> controls{};
-  std::transform(kForm1Controls.begin(), kForm1Controls.end(), controls.begin(),
+std::vector<QWidget*> MakeControls(QWidget* window) {
+  std::vector<QWidget*> controls;
+  controls.reserve(kForm1Controls.size());
+  std::transform(kForm1Controls.begin(), kForm1Controls.end(), std::back_inserter(controls),
                  [&](const ControlDescription& row) { return MakeControl(window, row); });
   return controls;
 }
