@@ -321,7 +321,9 @@ class Form1CopyTest : public WindowTest {
       // The seat loses its keyboard now. Qt 6.11's Wayland client can hang for good when that
       // news comes in while it tears down its connection at exit, as it does right after the
       // last test; the event loop takes it in first, until no window has the keyboard.
-      QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 500);
+      // A platform that keeps the window's focus has had its half second all the same.
+      [[maybe_unused]] const bool left =
+          QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 500);
     }
   }
 
