@@ -228,8 +228,8 @@ class Form1CaretTest : public WindowTest {
 
 }  // namespace degrees::test
 
-// The application as the program makes it, with its own resting caret, which the tests of the
-// caret's behaviour outlast by far: it comes to rest only after the README's wait with no input.
+// The application as the program makes it, with its own resting caret. The first slot's inputs
+// come far more often than that caret's wait, so it never rests there.
 int main(int argc, char* argv[]) {
   const auto application = degrees::StartApplication();
   degrees::test::Form1CaretTest test;
