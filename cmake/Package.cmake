@@ -41,7 +41,7 @@ include(CPack)
 # path and another time, gives the same bytes. Nothing is installed into the system.
 if(DEGREES_PACKAGE_CHECK)
   add_test(NAME debian_package
-    COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${CMAKE_BINARY_DIR})
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${CMAKE_BINARY_DIR} ${DEGREES_CAPTION})
   add_test(NAME debian_package_is_reproducible
     COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-reproducible ${PROJECT_SOURCE_DIR}
             ${CMAKE_BINARY_DIR})

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 #include "window/compositor_title_bars.h"
 #include "window/context_menu_key.h"
@@ -75,12 +77,13 @@ QWidget* MakeControl(QWidget* window, const ControlDescription& row) {
   return control;
 }
 
-std::array<QWidget*, kForm1Controls.size()> MakeControls(QWidget* window) {
+std::vector<QWidget*> MakeControls(QWidget* window) {
   // Before any control is made: a screen reader on from the start asks for a control's
   // accessible interface as soon as it exists, and Qt keeps the first one it gives.
   InstallForm1Accessibility();
-  std::array<QWidget*, kForm1Controls.size()> controls{};
-  std::transform(kForm1Controls.begin(), kForm1Controls.end(), controls.begin(),
+  std::vector<QWidget*> controls;
+  controls.reserve(kForm1Controls.size());
+  std::transform(kForm1Controls.begin(), kForm1Controls.end(), std::back_inserter(controls),
                  [&](const ControlDescription& row) { return MakeControl(window, row); });
   return controls;
 }
@@ -99,7 +102,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
     destroyedByOthers_ = true;
     CloseIfDestroyedByOthers();
   });
-  setWindowTitle(QStringLiteral("Whats the Dovrane?"));
+  setWindowTitle(QStringLiteral(DEGREES_CAPTION));
   setWindowIcon(ProgramIcon());
   // Smaller, it would cut the controls; larger, they keep their places.
   setMinimumSize(twips_.ToPixels(kForm1ClientTwips));

@@ -3,14 +3,13 @@
 #include <QLocale>
 #include <QPoint>
 #include <QWidget>
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/number_symbols.h"
 #include "conversion/window_services.h"
 #include "window/form1_accessible.h"
-#include "window/form1_description.h"
 #include "window/message_dialogs.h"
 #include "window/printed_codes.h"
 #include "window/twips.h"
@@ -64,8 +63,9 @@ class Form1 final : public QWidget, public WindowServices, public CodePrintingWi
 
   // Twips to pixels, for this window's font.
   TwipsMapping twips_;
-  // The controls of kForm1Controls, row by row.
-  const std::array<QWidget*, kForm1Controls.size()> controls_;
+  // The controls of kForm1Controls (form1_description.h), row by row. A vector, so that this
+  // header, which every window test reads, leaves the table to the files that use it.
+  const std::vector<QWidget*> controls_;
   // How the locale writes numbers, read once when the window is built.
   const NumberSymbols numberSymbols_;
   // In the locale's digits, a line of the window's font apart, fixed when the window is built.

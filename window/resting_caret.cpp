@@ -35,7 +35,7 @@ bool IsInput(const QEvent& event) {
 
 RestingCaret::RestingCaret(QCoreApplication& application, std::chrono::milliseconds timeout,
                            QObject* parent)
-    : QObject(parent) {
+    : QObject(parent), untilRest_(this) {
   untilRest_.setSingleShot(true);
   untilRest_.setInterval(timeout);
   connect(&untilRest_, &QTimer::timeout, this, &RestingCaret::Rest);

@@ -38,6 +38,7 @@ class RestingCaret final : public QObject {
   void Rest();
   void Blink();
 
+  // A child of the caret's, as the program's timer to rest by.
   QTimer untilRest_;
   // The flash time the caret blinks at: the desktop's, as it was when the caret came to rest.
   int flashTime_ = 0;

@@ -77,7 +77,11 @@ void DialogWatcher::Close(QWidget* dialog) {
   }
 }
 
-void WatchedDialogsTest::init() { watcher_ = std::make_unique<DialogWatcher>(); }
+void WatchedDialogsTest::init() {
+  FailOnQtFaultWarnings();
+  watcher_ = std::make_unique<DialogWatcher>();
+  SkipUnlessInThisShard();
+}
 
 void WatchedDialogsTest::cleanup() {
   const bool untaken = watcher_->HasUntaken();

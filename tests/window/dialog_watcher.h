@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "window_fixture.h"
+
 class QMessageBox;
 
 namespace degrees::test {
@@ -55,7 +57,7 @@ class DialogWatcher final : public QObject {
 
 // A Qt Test class each of whose tests runs with a DialogWatcher of its own, and fails when it
 // leaves a dialog open or a dialog opened that it did not take.
-class WatchedDialogsTest : public QObject {
+class WatchedDialogsTest : public WindowTest {
   Q_OBJECT
 
  protected:

@@ -270,5 +270,7 @@ class Form1AccessibleTest : public WatchedDialogsTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1AccessibleTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1AccessibleTest>(argc, argv);
+}
 #include "form1_accessible_test.moc"

@@ -17,7 +17,7 @@ namespace degrees::test {
 // Whatever a user types or pastes into a box, the box holds it whole or, when it is longer than a
 // box holds, not at all; its Convert button shows exactly one dialog, the right one, prints one
 // code, and the window goes on working.
-class Form1BadInputTest : public QObject {
+class Form1BadInputTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -184,5 +184,7 @@ class Form1BadInputTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1BadInputTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1BadInputTest>(argc, argv);
+}
 #include "form1_bad_input_test.moc"

@@ -2,39 +2,41 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
+#include <QString>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
+#include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include "window/application.h"
 #include "window/form1.h"
 #include "window/resting_caret.h"
 #include "window_fixture.h"
 
 namespace degrees::test {
+namespace {
 
 // What the user does to the window: type, click or move the mouse.
 using Input = std::function<void(QLineEdit&)>;
 
-}  // namespace degrees::test
-
-Q_DECLARE_METATYPE(degrees::test::Input)
-
-namespace degrees::test {
-namespace {
-
 // A flash time short enough to see many blinks in a moment, and the program's timeout shortened
 // to match, so that no test waits ten seconds.
-constexpr int kFlashMilliseconds = 100;
-constexpr std::chrono::milliseconds kTimeout{800};
+constexpr int kFlashMilliseconds = 80;
+constexpr std::chrono::milliseconds kTimeout{600};
 // Blinking shows as a box that keeps repainting, at least this many times in a row; a resting
 // caret as a box that paints nothing for five flash times.
 constexpr int kBlinkPaintings = 4;
@@ -126,29 +128,55 @@ qsizetype RunningTimers(QWidget& window) {
   return count;
 }
 
+// What the README says of the caret: "the caret stops blinking N s after the last key or click".
+std::optional<std::chrono::seconds> ReadmeCaretTimeout() {
+  QFile readme(QStringLiteral(DEGREES_README));
+  if (!readme.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    return std::nullopt;
+  }
+  static const QRegularExpression kStated(
+      QStringLiteral(R"(the caret stops\s+blinking\s+(\d+)\s+s\s+after)"));
+  const QRegularExpressionMatch match = kStated.match(QString::fromUtf8(readme.readAll()));
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return std::chrono::seconds(match.captured(1).toInt());
+}
+
+// The timer the program's own resting caret, made with its application, rests by.
+const QTimer* ProgramsRestTimer() {
+  for (const QTimer* timer : qApp->findChildren<QTimer*>()) {
+    if (dynamic_cast<const RestingCaret*>(timer->parent()) != nullptr) {
+      return timer;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // The caret in a box blinks while the user works, comes to rest, drawn, once no input has come
 // for the timeout, and blinks again at the next input of any kind.
-class Form1CaretTest : public QObject {
+class Form1CaretTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void caret_rests_after_the_timeout_and_blinks_again_after_input_data() {
-    QTest::addColumn<Input>("input");
-    QTest::newRow("a_key") << Input([](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Shift); });
-    QTest::newRow("a_click_in_the_box") << Input([](QLineEdit& box) {
-      QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
-    });
-    QTest::newRow("the_mouse_moving_over_the_box") << Input([](QLineEdit& box) {
-      // Through the window, as the platform delivers it: Wayland lets no client move the
-      // pointer itself.
-      QTest::mouseMove(box.window()->windowHandle(), box.mapTo(box.window(), box.rect().center()));
-    });
-  }
-
-  void caret_rests_after_the_timeout_and_blinks_again_after_input() {
-    QFETCH(Input, input);
+  // One input of each kind in turn, each after the caret has come to rest again.
+  void caret_rests_after_the_timeout_and_blinks_again_after_each_input() {
+    const std::array<std::pair<const char*, Input>, 3> inputs = {{
+        {"a key", [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_Shift); }},
+        {"a click in the box",
+         [](QLineEdit& box) {
+           QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
+         }},
+        // Through the window, as the platform delivers it: Wayland lets no client move the
+        // pointer itself.
+        {"the mouse moving over the box",
+         [](QLineEdit& box) {
+           QTest::mouseMove(box.window()->windowHandle(),
+                            box.mapTo(box.window(), box.rect().center()));
+         }},
+    }};
     const FlashTime flashTime(kFlashMilliseconds);
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
@@ -158,7 +186,6 @@ class Form1CaretTest : public QObject {
     const RestingCaret caret(*qApp, kTimeout);
 
     QVERIFY2(KeepsRepainting(paintings), "the caret does not blink before the timeout");
-
     QVERIFY2(StopsRepainting(paintings), "the caret still blinks after the timeout");
     QVERIFY2(ShowsTheCaret(*box), "the resting caret is not drawn");
     QCOMPARE(RunningTimers(form), 0);
@@ -166,13 +193,47 @@ class Form1CaretTest : public QObject {
     QVERIFY2(!QTest::qWaitFor([&] { return paintings.Count() > resting; }, kQuietMilliseconds),
              "the box repaints while the caret rests");
 
-    input(*box);
-    QVERIFY2(KeepsRepainting(paintings), "the caret does not blink again after the input");
+    for (const auto& [name, input] : inputs) {
+      input(*box);
+      QVERIFY2(KeepsRepainting(paintings),
+               qPrintable(QStringLiteral("the caret does not blink again after %1").arg(name)));
+      QVERIFY2(StopsRepainting(paintings),
+               qPrintable(QStringLiteral("the caret does not rest again after %1").arg(name)));
+      QVERIFY2(ShowsTheCaret(*box), "the resting caret is not drawn");
+      QCOMPARE(RunningTimers(form), 0);
+    }
+  }
+
+  // The application as the program starts it rests the caret after the time the README states,
+  // counted afresh from each input. The timer it rests by stands for the wait itself.
+  void program_rests_the_caret_after_the_readme_s_timeout() {
+    const std::optional<std::chrono::seconds> stated = ReadmeCaretTimeout();
+    QVERIFY2(stated.has_value(), "README.md does not say when the caret stops blinking");
+    const QTimer* untilRest = ProgramsRestTimer();
+    QVERIFY2(untilRest != nullptr, "the program's application has no resting caret");
+    QCOMPARE(untilRest->interval(), static_cast<int>(std::chrono::milliseconds(*stated).count()));
+
+    Form1 form(QLocale::c());
+    QVERIFY(ShowActive(form));
+    // Qt lets the timer of a wait this long end up to a twentieth of it early or late, to save
+    // wake-ups; a wait of a fifth of it tells a restarted timer from one left to run.
+    const int interval = untilRest->interval();
+    QTest::qWait(interval / 5);
+    QTest::keyClick(Find<QLineEdit>(form, QStringLiteral("Text1")), Qt::Key_Shift);
+    QVERIFY(untilRest->isActive());
+    QVERIFY2(untilRest->remainingTime() > interval - interval / 10,
+             "the wait is not counted afresh from the latest input");
   }
 };
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1CaretTest)
+// The application as the program makes it, with its own resting caret. The first slot's inputs
+// come far more often than that caret's wait, so it never rests there.
+int main(int argc, char* argv[]) {
+  const auto application = degrees::StartApplication();
+  degrees::test::Form1CaretTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 #include "form1_caret_test.moc"

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageLogContext>
 #include <QPoint>
+#include <QRegularExpression>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -99,8 +102,29 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Form1, WindowServicesConformance, Form1Harness);
 }  // namespace
 }  // namespace degrees::test
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's fault warnings fail the running test here too, as they fail the Qt Test classes.
+void FailOnQtFaultWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtWarningMsg) {
+    for (const QRegularExpression& fault : degrees::test::QtFaultWarnings()) {
+      if (fault.match(message).hasMatch()) {
+        ADD_FAILURE() << "Qt warned: " << message.toStdString();
+      }
+    }
+  }
+  qtHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const QApplication application(argc, argv);
+  // Ended as the program ends its own application (window_fixture.h).
+  const degrees::Application application(new QApplication(argc, argv));
+  qtHandler = qInstallMessageHandler(FailOnQtFaultWarnings);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

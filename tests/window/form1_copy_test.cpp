@@ -288,7 +288,7 @@ void ExpectClosedByEnterWithOk(const Form1& form, const Outcome& seen) {
 // The text of either dialog is copied with the desktop's copy shortcut, or in part after selecting
 // it with the mouse, and read back as another program reads the clipboard; the keyboard stays on
 // OK and Enter still closes the dialog with OK.
-class Form1CopyTest : public QObject {
+class Form1CopyTest : public WindowTest {
   Q_OBJECT
 
   // On Wayland, the seat's keyboard.
@@ -320,8 +320,10 @@ class Form1CopyTest : public QObject {
       keyboard_.waitForFinished();
       // The seat loses its keyboard now. Qt 6.11's Wayland client can hang for good when that
       // news comes in while it tears down its connection at exit, as it does right after the
-      // last test; a moment's event loop takes it in first.
-      QTest::qWait(500);
+      // last test; the event loop takes it in first, until no window has the keyboard.
+      // A platform that keeps the window's focus has had its half second all the same.
+      [[maybe_unused]] const bool left =
+          QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 500);
     }
   }
 
@@ -480,5 +482,7 @@ class Form1CopyTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1CopyTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1CopyTest>(argc, argv);
+}
 #include "form1_copy_test.moc"

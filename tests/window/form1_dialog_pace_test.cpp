@@ -25,7 +25,7 @@ int DialogCount() {
 // keyboard, again and again, as a held key does. Dialogs that close within a frame of showing,
 // with the keyboard coming back to the window each time, are where a compositor's window system
 // is most easily caught between a dialog's going and the window's return.
-class Form1DialogPaceTest : public QObject {
+class Form1DialogPaceTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -85,5 +85,7 @@ class Form1DialogPaceTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1DialogPaceTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1DialogPaceTest>(argc, argv);
+}
 #include "form1_dialog_pace_test.moc"

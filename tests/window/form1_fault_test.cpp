@@ -14,7 +14,7 @@ namespace degrees::test {
 
 // Where Qt itself can fail the window: a dialog taken away by someone other than the user, and a
 // dialog that cannot run at all. Neither may leave the program stuck or dead.
-class Form1FaultTest : public QObject {
+class Form1FaultTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -96,5 +96,7 @@ class Form1FaultTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1FaultTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1FaultTest>(argc, argv);
+}
 #include "form1_fault_test.moc"

@@ -39,7 +39,7 @@ void UseDesktopFontOf(qreal points) {
 
 // Whatever font the desktop gives the program, every caption and box text stays whole, and a
 // font with no height at all breaks nothing.
-class Form1FontTest : public QObject {
+class Form1FontTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -142,5 +142,7 @@ class Form1FontTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1FontTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1FontTest>(argc, argv);
+}
 #include "form1_font_test.moc"

@@ -143,5 +143,7 @@ class Form1PrintedCodesTest : public WatchedDialogsTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1PrintedCodesTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1PrintedCodesTest>(argc, argv);
+}
 #include "form1_printed_codes_test.moc"

@@ -55,7 +55,7 @@ double RepaintMicroseconds(QWidget& window) {
 // A long session through the real window: answers, both kinds of error and Clears, mixed, with
 // every dialog closed as soon as it opens. It reports memory and repaint figures; it asserts
 // only what must hold, never a time.
-class Form1SoakTest : public QObject {
+class Form1SoakTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -122,5 +122,7 @@ class Form1SoakTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1SoakTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1SoakTest>(argc, argv);
+}
 #include "form1_soak_test.moc"

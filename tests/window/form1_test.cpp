@@ -207,7 +207,7 @@ class Form1Test : public WatchedDialogsTest {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("Whats the Dovrane?"));
+    QCOMPARE(form.windowTitle(), QStringLiteral(DEGREES_CAPTION));
     // Where Qt draws the title bar, the window opens as wide as its whole caption needs there
     // (form1_title_bar_test looks at it); the client area's height and minimum stay.
     const int wholeCaption = ClientWidthForWholeTitle(*form.windowHandle(), form.windowTitle());
@@ -967,5 +967,7 @@ class Form1Test : public WatchedDialogsTest {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1Test)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1Test>(argc, argv);
+}
 #include "form1_test.moc"

@@ -189,7 +189,7 @@ bool CompositorTakesFrames(QWidget& window) {
 
 }  // namespace
 
-class Form1TitleBarTest : public QObject {
+class Form1TitleBarTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -282,5 +282,7 @@ class Form1TitleBarTest : public QObject {
 
 }  // namespace degrees::test
 
-QTEST_MAIN(degrees::test::Form1TitleBarTest)
+int main(int argc, char* argv[]) {
+  return degrees::test::RunWindowTest<degrees::test::Form1TitleBarTest>(argc, argv);
+}
 #include "form1_title_bar_test.moc"

@@ -84,7 +84,7 @@ int ReportTheDialog() {
 // In the user's session the window's dialog has Qt's own text for OK, in the session's language,
 // and mirrors where the language is written right to left; a session without Qt's translations
 // sees it as it was. Each row starts the program's application in a session of its own.
-class Form1TranslationTest : public QObject {
+class Form1TranslationTest : public WindowTest {
   Q_OBJECT
 
  private slots:

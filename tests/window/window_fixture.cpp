@@ -3,11 +3,15 @@
 #include "dialog_watcher.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFont>
+#include <QList>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QtGlobal>
 
 namespace degrees::test {
 namespace {
@@ -26,6 +30,53 @@ void MeasureAtTheDesignFontSize() {
 Q_COREAPP_STARTUP_FUNCTION(MeasureAtTheDesignFontSize)
 
 }  // namespace
+
+const QList<QRegularExpression>& QtFaultWarnings() {
+  static const QList<QRegularExpression> kFaults = {
+      QRegularExpression(QStringLiteral("^QMutex: destroying locked mutex")),
+      QRegularExpression(QStringLiteral("Timers cannot be (started|stopped) from another thread")),
+      QRegularExpression(
+          QStringLiteral("Timers can only be used with threads started with QThread")),
+      QRegularExpression(
+          QStringLiteral("Cannot create children for a parent that is in a different thread")),
+      QRegularExpression(QStringLiteral("^QThread: Destroyed while thread is still running")),
+      QRegularExpression(QStringLiteral("^QSocketNotifier: ")),
+      QRegularExpression(QStringLiteral("^QObject::(connect|disconnect): ")),
+      QRegularExpression(QStringLiteral("^QMetaObject::invokeMethod: ")),
+      QRegularExpression(QStringLiteral("^QDialog::exec: Recursive call detected")),
+      QRegularExpression(QStringLiteral("^QWidget::repaint: Recursive repaint detected")),
+      QRegularExpression(QStringLiteral("^QPainter::")),
+      QRegularExpression(
+          QStringLiteral("^QBackingStore::endPaint\\(\\) called with active painter")),
+  };
+  return kFaults;
+}
+
+void FailOnQtFaultWarnings() {
+  for (const QRegularExpression& fault : QtFaultWarnings()) {
+    QTest::failOnWarning(fault);
+  }
+}
+
+void SkipUnlessInThisShard() {
+  const QList<QByteArray> shard = qgetenv("DEGREES_TEST_SHARD").split('/');
+  if (shard.size() != 2) {
+    return;
+  }
+  const quint32 part = shard[0].toUInt();
+  const quint32 parts = shard[1].toUInt();
+  // FNV-1a of the row's whole name, the same in every process.
+  const QByteArray row =
+      QByteArray(QTest::currentTestFunction()) + ':' +
+      QByteArray(QTest::currentDataTag() != nullptr ? QTest::currentDataTag() : "");
+  quint32 hash = 2166136261U;
+  for (const char character : row) {
+    hash = (hash ^ static_cast<unsigned char>(character)) * 16777619U;
+  }
+  if (parts > 0 && hash % parts + 1 != part) {
+    QSKIP("in another shard (DEGREES_TEST_SHARD)");
+  }
+}
 
 bool ShowActive(QWidget& window) {
   window.show();

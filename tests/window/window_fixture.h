@@ -1,16 +1,59 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
+#include <QList>
+#include <QObject>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <string_view>
 
+#include "window/application.h"
 #include "window/form1.h"
 
 namespace degrees::test {
 
 class DialogWatcher;
+
+// Qt's warnings that mean the program did something wrong, whatever the test checks: an object
+// used from the wrong thread, a mutex destroyed while held, a signal connected to nothing, a
+// dialog run while it runs, a painter misused. Qt's critical messages fail every window test too,
+// by QT_FATAL_CRITICALS in their environment.
+[[nodiscard]] const QList<QRegularExpression>& QtFaultWarnings();
+
+// Fails the running test at each of Qt's fault warnings from now until its end.
+void FailOnQtFaultWarnings();
+
+// Where DEGREES_TEST_SHARD is "K/N", skips the running test unless it is among the Kth of N
+// parts of the test binary's rows, each row in one part alone: so that N processes share a long
+// binary under a compositor that takes its time to show each window.
+void SkipUnlessInThisShard();
+
+// A Qt Test class each of whose tests fails on Qt's fault warnings, and runs in its shard.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    FailOnQtFaultWarnings();
+    SkipUnlessInThisShard();
+  }
+};
+
+// Runs a window test as QTEST_MAIN does, its application ended as the program ends its own
+// (window/application.h): on Wayland at the process's end, where destroying it can hang the
+// process in Qt's closing connection after every test has passed, and with no library's exit
+// code, which can crash under KDE's Breeze.
+template <typename Test>
+int RunWindowTest(int argc, char* argv[]) {
+  const Application application(new QApplication(argc, argv));
+  QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+  Test test;
+  return Ended(QTest::qExec(&test, argc, argv));
+}
 
 // Shows the window and waits until it has the keyboard, as it has when a user starts it.
 [[nodiscard]] bool ShowActive(QWidget& window);
