@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <QtGlobal>
 
-#include "window/wayland_frames.h"
+#include "window/desktop/wayland_frames.h"
 
 namespace degrees {
 namespace {

@@ -15,8 +15,8 @@
 #include <chrono>
 #include <functional>
 
+#include "window/desktop/resting_caret.h"
 #include "window/form1.h"
-#include "window/resting_caret.h"
 #include "window_fixture.h"
 
 namespace degrees::test {
