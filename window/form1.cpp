@@ -17,15 +17,15 @@
 #include <iterator>
 #include <vector>
 
-#include "window/compositor_title_bars.h"
-#include "window/context_menu_key.h"
-#include "window/destroyed_by_others.h"
+#include "window/desktop/compositor_title_bars.h"
+#include "window/desktop/context_menu_key.h"
+#include "window/desktop/destroyed_by_others.h"
+#include "window/desktop/wayland_frames.h"
+#include "window/desktop/window_icon.h"
 #include "window/form1_accessible.h"
 #include "window/form1_description.h"
 #include "window/twips.h"
-#include "window/wayland_frames.h"
 #include "window/whole_text_box.h"
-#include "window/window_icon.h"
 
 namespace degrees {
 namespace {

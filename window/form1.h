@@ -34,7 +34,7 @@ class Form1 final : public QWidget, public WindowServices, public CodePrintingWi
   Form1(Form1&&) = delete;
   Form1& operator=(const Form1&) = delete;
   Form1& operator=(Form1&&) = delete;
-  // On Wayland a window that is still shown goes as its dialogs do (wayland_frames.h).
+  // On Wayland a window that is still shown goes as its dialogs do (desktop/wayland_frames.h).
   ~Form1() override;
 
   [[nodiscard]] std::string GetBoxText(Box box) override;
@@ -72,7 +72,7 @@ class Form1 final : public QWidget, public WindowServices, public CodePrintingWi
   PrintedCodes printedCodes_;
   // Each message in a dialog of its own.
   MessageDialogs dialogs_;
-  // Another X11 client has destroyed the native window (destroyed_by_others.h).
+  // Another X11 client has destroyed the native window (desktop/destroyed_by_others.h).
   bool destroyedByOthers_ = false;
 };
 

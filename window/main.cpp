@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "window/application.h"
+#include "window/desktop/application.h"
 #include "window/form1.h"
 
 int main() {

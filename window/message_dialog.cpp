@@ -18,8 +18,8 @@
 #include <QWindow>
 #include <QtGlobal>
 
-#include "window/compositor_title_bars.h"
-#include "window/wayland_frames.h"
+#include "window/desktop/compositor_title_bars.h"
+#include "window/desktop/wayland_frames.h"
 
 namespace degrees {
 namespace {

@@ -17,7 +17,7 @@ namespace degrees {
 // selected with the mouse, and one OK button, which keeps the keyboard and which Enter, Escape and
 // the close box press too. It goes by hiding: Qt's own close destroys its platform window while
 // Qt may still count it as the focus window. On Wayland before Qt 6.4.3 it hides only after the
-// compositor's last frame (wayland_frames.h).
+// compositor's last frame (desktop/wayland_frames.h).
 // Minimised where the compositor allows it (Qt draws a minimise button on Wayland under mutter
 // and weston), it comes straight back, still blocking its window.
 class MessageDialog final : public QMessageBox {

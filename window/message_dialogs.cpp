@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "window/desktop/wayland_frames.h"
 #include "window/message_dialog.h"
-#include "window/wayland_frames.h"
 
 namespace degrees {
 

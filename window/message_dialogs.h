@@ -13,8 +13,8 @@ class MessageDialog;
 // The dialogs a window shows its messages in, each in a dialog no other message is using: a
 // Convert pressed by a key queued behind the one that closed a dialog runs before that dialog's
 // exec() returns, and Qt would refuse to run it again ("Recursive call detected"). Where a dialog
-// that has gone cannot be destroyed safely (wayland_frames.h), each is kept for the window's life
-// and serves again once free; elsewhere each is destroyed once it has gone.
+// that has gone cannot be destroyed safely (desktop/wayland_frames.h), each is kept for the
+// window's life and serves again once free; elsewhere each is destroyed once it has gone.
 class MessageDialogs {
  public:
   // The dialogs are children of `window`.

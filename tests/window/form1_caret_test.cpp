@@ -22,9 +22,9 @@
 #include <optional>
 #include <utility>
 
-#include "window/application.h"
+#include "window/desktop/application.h"
+#include "window/desktop/resting_caret.h"
 #include "window/form1.h"
-#include "window/resting_caret.h"
 #include "window_fixture.h"
 
 namespace degrees::test {

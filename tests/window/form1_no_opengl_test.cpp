@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "dialog_watcher.h"
-#include "window/application.h"
+#include "window/desktop/application.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 

@@ -25,7 +25,7 @@
 #include "expected_lookup.h"
 #include "expected_window.h"
 #include "tests/expected_answers.h"
-#include "window/compositor_title_bars.h"
+#include "window/desktop/compositor_title_bars.h"
 #include "window/form1.h"
 #include "window/form1_description.h"
 #include "window_fixture.h"

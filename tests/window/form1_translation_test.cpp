@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "dialog_watcher.h"
-#include "window/application.h"
+#include "window/desktop/application.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 

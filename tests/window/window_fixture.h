@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "window/application.h"
+#include "window/desktop/application.h"
 #include "window/form1.h"
 
 namespace degrees::test {
@@ -44,7 +44,7 @@ class WindowTest : public QObject {
 };
 
 // Runs a window test as QTEST_MAIN does, its application ended as the program ends its own
-// (window/application.h): on Wayland at the process's end, where destroying it can hang the
+// (window/desktop/application.h): on Wayland at the process's end, where destroying it can hang the
 // process in Qt's closing connection after every test has passed, and with no library's exit
 // code, which can crash under KDE's Breeze.
 template <typename Test>

@@ -1,4 +1,4 @@
-#include "window/destroyed_by_others.h"
+#include "window/desktop/destroyed_by_others.h"
 
 #include <xcb/xproto.h>
 

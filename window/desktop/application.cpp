@@ -1,4 +1,4 @@
-#include "window/application.h"
+#include "window/desktop/application.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "window/compositor_title_bars.h"
-#include "window/resting_caret.h"
+#include "window/desktop/compositor_title_bars.h"
+#include "window/desktop/resting_caret.h"
 
 namespace degrees {
 namespace {

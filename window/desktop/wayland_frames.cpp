@@ -1,4 +1,4 @@
-#include "window/wayland_frames.h"
+#include "window/desktop/wayland_frames.h"
 
 #include <QEvent>
 #include <QEventLoop>

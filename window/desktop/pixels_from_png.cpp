@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
   std::ofstream output(arguments[0], std::ios::binary | std::ios::trunc);
   output << "// Made by pixels_from_png from the program's PNG icons when the program is built.\n"
             "#include <array>\n\n"
-            "#include \"window/icon_pixels.h\"\n\n"
+            "#include \"window/desktop/icon_pixels.h\"\n\n"
             "namespace degrees {\nnamespace {\n\n"
          << arrays << "\nconstexpr std::array<IconPixels, " << sizes.size() << "> kSizes{\n"
          << entries

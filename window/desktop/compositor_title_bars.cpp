@@ -1,4 +1,4 @@
-#include "window/compositor_title_bars.h"
+#include "window/desktop/compositor_title_bars.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "window/window_icon.h"
+#include "window/desktop/window_icon.h"
 
 #include <QImage>
 #include <QPixmap>
 
-#include "window/icon_pixels.h"
+#include "window/desktop/icon_pixels.h"
 
 namespace degrees {
 

@@ -1,4 +1,4 @@
-#include "window/resting_caret.h"
+#include "window/desktop/resting_caret.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "window/context_menu_key.h"
+#include "window/desktop/context_menu_key.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
