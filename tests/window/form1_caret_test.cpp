@@ -216,7 +216,8 @@ class Form1CaretTest : public WindowTest {
     Form1 form(QLocale::c());
     QVERIFY(ShowActive(form));
     // Qt lets the timer of a wait this long end up to a twentieth of it early or late, to save
-    // wake-ups; a wait of a fifth of it tells a restarted timer from one left to run.
+    // wake-ups; a wait of a fifth of it tells a restarted timer from one left to run. The time
+    // that passes is what is measured here, and no event stands for it.
     const int interval = untilRest->interval();
     QTest::qWait(interval / 5);
     QTest::keyClick(Find<QLineEdit>(form, QStringLiteral("Text1")), Qt::Key_Shift);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -74,22 +75,84 @@ std::optional<QPoint> FindOnScreen(const QImage& screen, QWidget& window) {
   return std::nullopt;
 }
 
-// A screenshot that shows `window`'s client area, and where it stands in it; taken again for a
-// few seconds while it does not, as a compositor may show a new window before its first frame
-// (weston 16 shows it black).
+// How long a test waits for the compositor, or for the program's answer to it, on a loaded machine.
+constexpr int kPatienceMilliseconds = 5000;
+
+// Keeps `window` painting frames while it lives, and counts those the compositor takes: each
+// update request after the first comes only once the compositor has taken the frame before.
+class FramesTaken final : public QObject {
+ public:
+  explicit FramesTaken(QWidget& window) : window_(window), handle_(*window.windowHandle()) {
+    handle_.installEventFilter(this);
+    AskForAFrame();
+  }
+  FramesTaken(const FramesTaken&) = delete;
+  FramesTaken(FramesTaken&&) = delete;
+  FramesTaken& operator=(const FramesTaken&) = delete;
+  FramesTaken& operator=(FramesTaken&&) = delete;
+  ~FramesTaken() override { handle_.removeEventFilter(this); }
+
+  [[nodiscard]] int Count() const { return std::max(updateRequests_ - 1, 0); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) {
+      ++updateRequests_;
+      // A hidden window paints nothing more.
+      if (window_.isVisible()) {
+        AskForAFrame();
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void AskForAFrame() {
+    window_.update();
+    handle_.requestUpdate();
+  }
+
+  QWidget& window_;
+  QWindow& handle_;
+  int updateRequests_ = 0;
+};
+
+// The frames a test waits for: the compositor takes a few in a row from a window on the screen,
+// and none from one minimised.
+constexpr int kFramesTaken = 3;
+
+// Whether the shown `window` is exposed and the compositor takes the frames it paints, as it does
+// for a window on the screen and never for one minimised. Once it has, it has taken the window as
+// it now stands.
+bool CompositorTakesFrames(QWidget& window) {
+  if (!QTest::qWaitForWindowExposed(&window, kPatienceMilliseconds)) {
+    return false;
+  }
+  const FramesTaken frames(window);
+  return QTest::qWaitFor([&] { return frames.Count() >= kFramesTaken; }, kPatienceMilliseconds);
+}
+
+// A screenshot that shows `window`'s client area as it now paints itself, and where it stands in
+// it. Each is taken once the compositor has taken the window's frames, and taken again, until
+// one shows the window or for a few seconds, as a compositor may show a new window before its
+// first frame (weston 16 shows it black); taking the frames is the pause between them. Empty
+// where the compositor takes no frames from the window, which it then does not show.
 struct ShownWindow {
   QImage screen;
   QPoint client;
 };
 
 std::optional<ShownWindow> ScreenshotShowing(QWidget& window) {
-  constexpr int kAttempts = 20;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  constexpr int kScreenshotsMilliseconds = 2 * kPatienceMilliseconds;
+  const QDeadlineTimer deadline(kScreenshotsMilliseconds);
+  while (!deadline.hasExpired()) {
+    if (!CompositorTakesFrames(window)) {
+      return std::nullopt;
+    }
     const QImage screen = Screenshot();
     if (const std::optional<QPoint> client = FindOnScreen(screen, window)) {
       return ShownWindow{screen, *client};
     }
-    QTest::qWait(250);
   }
   return std::nullopt;
 }
@@ -139,52 +202,8 @@ int WholeTitleInkWidth(const QString& title) {
   if (!QTest::qWaitForWindowExposed(&wide)) {
     return -1;
   }
-  QTest::qWait(300);
   const std::optional<ShownWindow> shown = ScreenshotShowing(wide);
   return shown ? TitleInkWidth(shown->screen, wide, shown->client) : -1;
-}
-
-// Counts the update requests a window gets; each waits for the compositor to take the last frame.
-class UpdateRequests final : public QObject {
- public:
-  explicit UpdateRequests(QWindow& window) : window_(window) { window_.installEventFilter(this); }
-  UpdateRequests(const UpdateRequests&) = delete;
-  UpdateRequests(UpdateRequests&&) = delete;
-  UpdateRequests& operator=(const UpdateRequests&) = delete;
-  UpdateRequests& operator=(UpdateRequests&&) = delete;
-  ~UpdateRequests() override { window_.removeEventFilter(this); }
-
-  [[nodiscard]] int Count() const { return count_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest) {
-      ++count_;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWindow& window_;
-  int count_ = 0;
-};
-
-// Whether the compositor takes the frames `window` paints, as it does for a window on the screen
-// and never for one minimised.
-bool CompositorTakesFrames(QWidget& window) {
-  if (window.windowHandle() == nullptr) {
-    return false;
-  }
-  UpdateRequests requests(*window.windowHandle());
-  for (int frame = 0; frame < 3; ++frame) {
-    const int before = requests.Count();
-    window.update();
-    window.windowHandle()->requestUpdate();
-    if (!QTest::qWaitFor([&] { return requests.Count() > before; }, 2000)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -200,8 +219,6 @@ class Form1TitleBarTest : public WindowTest {
     Form1 form(QLocale::c());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The icon comes after the first frame, and the bar is painted again.
-    QTest::qWait(300);
     const std::optional<ShownWindow> onScreen = ScreenshotShowing(form);
     QVERIFY2(onScreen.has_value(), "the window is not on the screen");
     const int shown = TitleInkWidth(onScreen->screen, form, onScreen->client);
@@ -220,7 +237,6 @@ class Form1TitleBarTest : public WindowTest {
     int shown = -1;
     bool found = false;
     watcher.SetInside([&](QMessageBox& dialog) {
-      QTest::qWait(300);
       const std::optional<ShownWindow> onScreen = ScreenshotShowing(dialog);
       found = onScreen.has_value();
       shown = found ? TitleInkWidth(onScreen->screen, dialog, onScreen->client) : -1;
@@ -257,8 +273,13 @@ class Form1TitleBarTest : public WindowTest {
       }
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       dialog.windowHandle()->setWindowState(Qt::WindowMinimized);
-      // The dialog may come back as a new window, which the watcher meets again.
-      QTest::qWait(1000);
+      const FramesTaken frames(dialog);
+      // Minimised away, the dialog is hidden, to come back as a new window once this returns,
+      // which the watcher meets again. Kept up, it goes on having its frames taken. Left
+      // minimised, it does neither, and the look says so.
+      static_cast<void>(
+          QTest::qWaitFor([&] { return !dialog.isVisible() || frames.Count() >= kFramesTaken; },
+                          kPatienceMilliseconds));
       if (shows == 1 && dialog.isVisible()) {
         look(dialog);
       }
