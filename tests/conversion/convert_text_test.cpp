@@ -69,9 +69,9 @@ const AnswerRow kAnswers[] = {
     {"negative_input_gives_a_positive_answer_below_one", kToFahrenheit, "-17.68",
      "0.175999999999998"},
 
-    // Everyday answers whose rounding noise reaches the digits shown, each rounded from the
-    // rule's exact result. The rules' bits for these inputs are checked in
-    // temperature_rules_test.cpp; these rows check how the answer writes them.
+    // Answers whose rounding noise reaches the digits shown, each rounded from the rule's exact
+    // result (`exact`); these rows check how the answer writes them. At another digit count,
+    // digit_boundaries lists inputs whose noise shows.
     {"noise_in_the_last_digit_shows", kToFahrenheit, "-18", "-0.399999999999999", "-0.4"},
     {"noise_rounds_up_into_the_last_digit", kToFahrenheit, "-20.1", "-4.18000000000001", "-4.18"},
     {"noise_rounds_away_through_the_nines", kToFahrenheit, "-23.33", "-9.994"},

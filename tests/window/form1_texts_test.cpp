@@ -1,5 +1,6 @@
-// The texts written by hand that describe the window, held to kForm1Controls: a box added to the
-// table fails here, naming the file, until its texts count and name it too.
+// The texts written by hand that describe the window, held to kForm1Controls and to the dialogs'
+// texts: a box added to the table, or a suffix or prompt changed, fails here, naming the file,
+// until its texts count, name and quote them too.
 
 #include <QFile>
 #include <QHash>
@@ -7,7 +8,10 @@
 #include <QString>
 #include <QTest>
 #include <algorithm>
+#include <string_view>
 
+#include "conversion/conversion_direction.h"
+#include "tests/expected_answers.h"
 #include "window/form1_description.h"
 
 namespace degrees::test {
@@ -26,6 +30,10 @@ QString RawSourceText(const QString& path) {
 
 QString SourceText(const QString& path) { return Flattened(RawSourceText(path)); }
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The first line of the file at `path` that begins with `start`, blanks aside; empty if none.
 QString LineStarting(const QString& path, const QString& start) {
   for (const QString& line : RawSourceText(path).split(u'\n')) {
@@ -42,6 +50,11 @@ const QStringList kDescribingFiles{
     QStringLiteral("data/io.github.degreesapp.Degrees.metainfo.xml.in"),
     // The package's description.
     QStringLiteral("cmake/Package.cmake")};
+
+// "boxes" for "box", "buttons" for "button".
+QString PluralOf(const QString& noun) {
+  return noun + (noun.endsWith(u'x') ? QStringLiteral("es") : QStringLiteral("s"));
+}
 
 // How many controls of the table `noun` ("boxes", "buttons", "labels", "controls") and an
 // optional caption before it ("Convert buttons") take in.
@@ -133,6 +146,18 @@ class Form1TextsTest : public QObject {
             QStringLiteral("\"%1\", where the table has %2").arg(match.captured(0)).arg(inTable));
       }
     }
+    // "the other box" and "either box" say there are two.
+    const QRegularExpression pair(
+        QStringLiteral(R"(\b(?:the other|either|neither) (box|button|label)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QRegularExpressionMatchIterator matches = pair.globalMatch(text); matches.hasNext();) {
+      const QRegularExpressionMatch match = matches.next();
+      const qsizetype inTable = CountOf(PluralOf(match.captured(1).toLower()), QString());
+      if (inTable != 2) {
+        wrong.append(
+            QStringLiteral("\"%1\", where the table has %2").arg(match.captured(0)).arg(inTable));
+      }
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("counts otherwise than kForm1Controls in "
                                                         "window/form1_description.h: ") +
                                          wrong.join(QStringLiteral("; "))));
@@ -197,6 +222,44 @@ class Form1TextsTest : public QObject {
     QVERIFY2(missing.isEmpty(),
              qPrintable(QStringLiteral("%1: \"%2\" names no %3")
                             .arg(path, summary.trimmed(), missing.join(QStringLiteral(", ")))));
+  }
+
+  // The README and the man page quote the dialogs: an answer ends in a direction's suffix, as
+  // conversion/conversion_direction.h has it, and the error prompt is the one the tests state.
+  void text_quotes_the_dialogs_as_the_program_shows_them_data() {
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("README.md") << "README.md";
+    QTest::newRow("data/degrees.1.in") << "data/degrees.1.in";
+  }
+
+  void text_quotes_the_dialogs_as_the_program_shows_them() {
+    QFETCH(QString, path);
+    const QString text = SourceText(path);
+    QVERIFY2(!text.isEmpty(), "the file is missing or empty");
+
+    QStringList wrong;
+    // A quoted number and what follows it, such as "212 degrees fahrenheit".
+    const QRegularExpression answer(QStringLiteral("\"\\d[^\" ]*( [^\"]+)\""));
+    for (QRegularExpressionMatchIterator matches = answer.globalMatch(text); matches.hasNext();) {
+      const QRegularExpressionMatch match = matches.next();
+      const bool isSuffix = std::any_of(kEveryDirection.begin(), kEveryDirection.end(),
+                                        [&](const ConversionDirection* direction) {
+                                          return match.captured(1) == FromUtf8(direction->suffix);
+                                        });
+      if (!isSuffix) {
+        wrong.append(QStringLiteral("%1 ends in no direction's suffix in "
+                                    "conversion/conversion_direction.h")
+                         .arg(match.captured(0)));
+      }
+    }
+    const QString prompt = u'"' + FromUtf8(kErrorPrompt) + u'"';
+    if (!text.contains(prompt)) {
+      wrong.append(QStringLiteral("quotes no %1, the error prompt as tests/expected_answers.h "
+                                  "states it")
+                       .arg(prompt));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
   }
 
   void readme_quotes_what_a_screen_reader_hears_each_control_by() {

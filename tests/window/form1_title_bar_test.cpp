@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "dialog_watcher.h"
+#include "tests/expected_answers.h"
 #include "window/form1.h"
 #include "window_fixture.h"
 
@@ -249,7 +250,7 @@ class Form1TitleBarTest : public WindowTest {
     if (shown < 0) {
       QSKIP("the compositor draws the title bar");
     }
-    QCOMPARE(shown, WholeTitleInkWidth(QStringLiteral("The answer is...")));
+    QCOMPARE(shown, WholeTitleInkWidth(FromUtf8(kAnswerTitle)));
   }
 
   // What the minimise button Qt draws on the dialog does: it asks for the dialog to be minimised.
