@@ -123,7 +123,7 @@ void FailOnQtFaultWarnings(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char** argv) {
   // Ended as the program ends its own application (window_fixture.h).
-  const degrees::Application application(new QApplication(argc, argv));
+  const degrees::Application application(degrees::test::NewWindowTestApplication(argc, argv));
   qtHandler = qInstallMessageHandler(FailOnQtFaultWarnings);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
