@@ -63,7 +63,7 @@ bool PrintThreeCodesByKeys(degrees::Form1& form) {
 
 int main(int argc, char* argv[]) {
   // Ended as the program ends its own application (window_fixture.h).
-  const degrees::Application application(new QApplication(argc, argv));
+  const degrees::Application application(degrees::test::NewWindowTestApplication(argc, argv));
   const QStringList arguments = QApplication::arguments();
   const QLocale locale(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("C"));
   degrees::test::DialogWatcher watcher;

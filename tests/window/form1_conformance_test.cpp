@@ -122,9 +122,10 @@ void FailOnQtFaultWarnings(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Ended as the program ends its own application (window_fixture.h).
-  const degrees::Application application(new QApplication(argc, argv));
+  // Ended as the program ends its own application, with no library's exit code on Wayland
+  // (window_fixture.h).
+  const degrees::Application application(degrees::test::NewWindowTestApplication(argc, argv));
   qtHandler = qInstallMessageHandler(FailOnQtFaultWarnings);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return degrees::Ended(RUN_ALL_TESTS());
 }

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QPalette>
@@ -14,22 +13,6 @@
 #include <QtGlobal>
 
 namespace degrees::test {
-namespace {
-
-// The tests measure the window at the desktop font its layout was drawn for, 9 points, whatever
-// size the desktop's theme gives (KDE's gives 10): the family, the style and the rest of the
-// theme stay the desktop's. The font tests set their own sizes over it.
-void MeasureAtTheDesignFontSize() {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    return;
-  }
-  QFont font = QApplication::font();
-  font.setPointSizeF(9);
-  QApplication::setFont(font);
-}
-Q_COREAPP_STARTUP_FUNCTION(MeasureAtTheDesignFontSize)
-
-}  // namespace
 
 const QList<QRegularExpression>& QtFaultWarnings() {
   static const QList<QRegularExpression> kFaults = {
@@ -50,6 +33,14 @@ const QList<QRegularExpression>& QtFaultWarnings() {
           QStringLiteral("^QBackingStore::endPaint\\(\\) called with active painter")),
   };
   return kFaults;
+}
+
+QApplication* NewWindowTestApplication(int& argc, char** argv) {
+  auto* application = new QApplication(argc, argv);
+  QFont font = QApplication::font();
+  font.setPointSizeF(9);
+  QApplication::setFont(font);
+  return application;
 }
 
 void FailOnQtFaultWarnings() {

@@ -24,6 +24,14 @@ class DialogWatcher;
 // by QT_FATAL_CRITICALS in their environment.
 [[nodiscard]] const QList<QRegularExpression>& QtFaultWarnings();
 
+// The application of a window test, its font at the size the window's layout was drawn for, 9
+// points, whatever size the desktop's theme gives (KDE's gives 10): the family, the style and the
+// rest of the theme stay the desktop's, and the font tests set their own sizes over it. Set once
+// the application is made, since Qt gives each kind of control its theme font last, which
+// QApplication::setFont replaces: set before, a label given the window's font would take KDE's
+// label font, at 10 points.
+[[nodiscard]] QApplication* NewWindowTestApplication(int& argc, char** argv);
+
 // Fails the running test at each of Qt's fault warnings from now until its end.
 void FailOnQtFaultWarnings();
 
@@ -49,7 +57,7 @@ class WindowTest : public QObject {
 // code, which can crash under KDE's Breeze.
 template <typename Test>
 int RunWindowTest(int argc, char* argv[]) {
-  const Application application(new QApplication(argc, argv));
+  const Application application(NewWindowTestApplication(argc, argv));
   QApplication::setAttribute(Qt::AA_Use96Dpi, true);
   Test test;
   return Ended(QTest::qExec(&test, argc, argv));
