@@ -24,6 +24,10 @@
 namespace degrees {
 namespace {
 
+// The frames in a row that the compositor must take from a dialog, within the longest wait for a
+// frame, for it to count as still on the screen after a minimise.
+constexpr int kFramesThatShowItUp = 3;
+
 // The label a message box shows its text in, by the name Qt gives it; null should a Qt name it
 // otherwise.
 QLabel* TextLabelOf(const QMessageBox& message) {
@@ -158,7 +162,7 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
         StartClosing();
         return true;
       case QEvent::UpdateRequest:
-        if (frameWait_ != nullptr && ++updateRequests_ == 1) {
+        if (frameWait_ != nullptr && ++updateRequests_ <= kFramesThatShowItUp) {
           update();
           windowHandle()->requestUpdate();
         } else if (frameWait_ != nullptr) {
@@ -186,7 +190,7 @@ void MessageDialog::ComeBackIfMinimized(Qt::WindowState state) {
     return;
   }
   // A compositor may refuse (mutter 48 keeps a modal dialog up), and goes on taking its frames.
-  if (CompositorTakesAFrame()) {
+  if (CompositorTakesItsFrames()) {
     return;
   }
   // Shown anew, it is a new window to the compositor, and no longer minimised. exec() returns on
@@ -198,9 +202,10 @@ void MessageDialog::ComeBackIfMinimized(Qt::WindowState state) {
   }
 }
 
-bool MessageDialog::CompositorTakesAFrame() {
-  // The first update request paints a frame; the next comes only once the compositor has taken
-  // it, which it never does for a minimised window.
+bool MessageDialog::CompositorTakesItsFrames() {
+  // Each update request paints a frame; the next comes only once the compositor has taken it,
+  // which it never does for a minimised window. Several in a row are asked for: a frame painted
+  // just before the minimise (the pressed caption button's, say) may still be taken.
   QEventLoop wait;
   frameWait_ = &wait;
   updateRequests_ = 0;
@@ -212,7 +217,7 @@ bool MessageDialog::CompositorTakesAFrame() {
   windowHandle()->requestUpdate();
   wait.exec();
   frameWait_ = nullptr;
-  return updateRequests_ >= 2;
+  return updateRequests_ > kFramesThatShowItUp;
 }
 
 void MessageDialog::StartClosing() {

@@ -48,7 +48,7 @@ class MessageDialog final : public QMessageBox {
   // Shows the dialog anew if the program has asked for it to be minimised.
   void ComeBackIfMinimized(Qt::WindowState state);
   // Whether the compositor takes a frame of the dialog's within the longest frame wait.
-  [[nodiscard]] bool CompositorTakesAFrame();
+  [[nodiscard]] bool CompositorTakesItsFrames();
   void StartClosing();
   void FinishClosing();
 
@@ -62,7 +62,7 @@ class MessageDialog final : public QMessageBox {
   bool closing_ = false;
   // Hidden to come back unminimised: Run runs it again.
   bool comingBack_ = false;
-  // While CompositorTakesAFrame waits: its wait, and the update requests seen meanwhile.
+  // While CompositorTakesItsFrames waits: its wait, and the update requests seen meanwhile.
   QEventLoop* frameWait_ = nullptr;
   int updateRequests_ = 0;
   bool running_ = false;

@@ -274,13 +274,13 @@ class Form1TitleBarTest : public WindowTest {
       }
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       dialog.windowHandle()->setWindowState(Qt::WindowMinimized);
-      const FramesTaken frames(dialog);
       // Minimised away, the dialog is hidden, to come back as a new window once this returns,
-      // which the watcher meets again. Kept up, it goes on having its frames taken. Left
-      // minimised, it does neither, and the look says so.
+      // which the watcher meets again. Kept up by the compositor, it stays; the program decides
+      // within its own frame wait, well inside this one. Nothing is painted here meanwhile, since
+      // the program's decision counts the dialog's frames.
+      constexpr int kProgramDecidesMilliseconds = 1000;
       static_cast<void>(
-          QTest::qWaitFor([&] { return !dialog.isVisible() || frames.Count() >= kFramesTaken; },
-                          kPatienceMilliseconds));
+          QTest::qWaitFor([&] { return !dialog.isVisible(); }, kProgramDecidesMilliseconds));
       if (shows == 1 && dialog.isVisible()) {
         look(dialog);
       }
