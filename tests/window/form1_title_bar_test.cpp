@@ -118,6 +118,33 @@ class FramesTaken final : public QObject {
   int updateRequests_ = 0;
 };
 
+// Counts the update requests that `window` gets, without asking for any.
+class UpdateRequestsSeen final : public QObject {
+ public:
+  explicit UpdateRequestsSeen(QWindow& window) : window_(window) {
+    window_.installEventFilter(this);
+  }
+  UpdateRequestsSeen(const UpdateRequestsSeen&) = delete;
+  UpdateRequestsSeen(UpdateRequestsSeen&&) = delete;
+  UpdateRequestsSeen& operator=(const UpdateRequestsSeen&) = delete;
+  UpdateRequestsSeen& operator=(UpdateRequestsSeen&&) = delete;
+  ~UpdateRequestsSeen() override { window_.removeEventFilter(this); }
+
+  [[nodiscard]] int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) {
+      ++count_;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWindow& window_;
+  int count_ = 0;
+};
+
 // The frames a test waits for: the compositor takes a few in a row from a window on the screen,
 // and none from one minimised.
 constexpr int kFramesTaken = 3;
@@ -273,14 +300,15 @@ class Form1TitleBarTest : public WindowTest {
         return;
       }
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      const UpdateRequestsSeen seen(*dialog.windowHandle());
       dialog.windowHandle()->setWindowState(Qt::WindowMinimized);
+      // The program then paints the dialog to see whether the compositor still takes its frames.
       // Minimised away, the dialog is hidden, to come back as a new window once this returns,
-      // which the watcher meets again. Kept up by the compositor, it stays; the program decides
-      // within its own frame wait, well inside this one. Nothing is painted here meanwhile, since
-      // the program's decision counts the dialog's frames.
-      constexpr int kProgramDecidesMilliseconds = 1000;
+      // which the watcher meets again; kept up, its frames go on being taken. Nothing is painted
+      // here meanwhile, so that the frames are the program's own.
       static_cast<void>(
-          QTest::qWaitFor([&] { return !dialog.isVisible(); }, kProgramDecidesMilliseconds));
+          QTest::qWaitFor([&] { return !dialog.isVisible() || seen.Count() > kFramesTaken; },
+                          kPatienceMilliseconds));
       if (shows == 1 && dialog.isVisible()) {
         look(dialog);
       }
