@@ -44,12 +44,14 @@ QString LineStarting(const QString& path, const QString& start) {
   return {};
 }
 
+// The AppStream metainfo, named by the application id.
+const QString kMetainfo = QStringLiteral("data/" DEGREES_APP_ID ".metainfo.xml.in");
+
 // The files that describe the window to its users, by their paths in the source tree.
-const QStringList kDescribingFiles{
-    QStringLiteral("README.md"), QStringLiteral("data/degrees.1.in"),
-    QStringLiteral("data/io.github.degreesapp.Degrees.metainfo.xml.in"),
-    // The package's description.
-    QStringLiteral("cmake/Package.cmake")};
+const QStringList kDescribingFiles{QStringLiteral("README.md"), QStringLiteral("data/degrees.1.in"),
+                                   kMetainfo,
+                                   // The package's description.
+                                   QStringLiteral("cmake/Package.cmake")};
 
 // "boxes" for "box", "buttons" for "button".
 QString PluralOf(const QString& noun) {
@@ -191,15 +193,14 @@ class Form1TextsTest : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("start");
 
-    const QString desktop = QStringLiteral("data/io.github.degreesapp.Degrees.desktop");
+    const QString desktop = QStringLiteral("data/" DEGREES_APP_ID ".desktop");
     QTest::newRow("README.md") << "README.md"
                                << "A small desktop program";
     QTest::newRow("CMakeLists.txt, project()") << "CMakeLists.txt"
                                                << "DESCRIPTION";
     QTest::newRow("the desktop entry's Comment") << desktop << "Comment=";
     QTest::newRow("the desktop entry's Keywords") << desktop << "Keywords=";
-    QTest::newRow("the metainfo's summary") << "data/io.github.degreesapp.Degrees.metainfo.xml.in"
-                                            << "<summary>";
+    QTest::newRow("the metainfo's summary") << kMetainfo << "<summary>";
     QTest::newRow("the man page's NAME") << "data/degrees.1.in"
                                          << R"(degrees \-)";
     QTest::newRow("the package's summary") << "cmake/Package.cmake"
